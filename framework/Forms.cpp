@@ -1,0 +1,244 @@
+#include "Forms.h"
+
+#include "ControlWidget.h"
+#include "Dialogs.h"
+#include "QtConversion.h"
+#include "StdCtrls.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+class FormWidget : public Hosted<QWidget> {
+public:
+    using Hosted::Hosted;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The close box: the form decides, by its own close rules.
+        event->ignore();
+        if (auto form = static_cast<TForm*>(control())) GuardHandler([form] { form->Close(); });
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        Hosted::resizeEvent(event);
+        report();
+    }
+    void moveEvent(QMoveEvent* event) override {
+        Hosted::moveEvent(event);
+        report();
+    }
+
+private:
+    void report() {
+        if (auto form = static_cast<TForm*>(control()); form && isWindow()) {
+            QRect g = geometry();
+            GuardHandler([&] { form->WindowGeometryChanged(g.x(), g.y(), g.width(), g.height()); });
+        }
+    }
+};
+
+QRect screenRect() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+void GuardHandler(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const Exception& error) {
+        Application->ShowException(&error);
+    } catch (const std::exception& error) {
+        Exception wrapped(error.what());
+        Application->ShowException(&wrapped);
+    } catch (...) {
+        Exception wrapped("");
+        Application->ShowException(&wrapped);
+    }
+}
+
+// ---- TForm -----------------------------------------------------------------
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+    InitBounds(320, 240);
+    SetVisible(false);
+    auto* widget = new FormWidget(this);
+    widget->setFocusPolicy(Qt::NoFocus);
+    AttachWidget(widget);
+    applyWindowFlags();
+}
+
+TForm::~TForm() { MarkDestroying(); }
+
+void TForm::BeforeDestruction() { RaiseNotify(OnDestroy); }
+
+void TForm::applyWindowFlags() {
+    if (GetParent()) return;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (borderStyle_) {
+        case bsNone:
+            flags |= Qt::FramelessWindowHint;
+            break;
+        case bsDialog:
+            flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+            break;
+        default:
+            break;
+    }
+    bool shown = Widget()->isVisible();
+    Widget()->setWindowFlags(flags);
+    Widget()->setGeometry(GetLeft(), GetTop(), GetWidth(), GetHeight());
+    if (shown) Widget()->show();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle value) {
+    if (value == borderStyle_) return;
+    borderStyle_ = value;
+    applyWindowFlags();
+}
+
+void TForm::TextChanged() { Widget()->setWindowTitle(ToQString(GetText())); }
+
+void TForm::SetWindowState(TWindowState value) {
+    if (value == windowState_) return;
+    TWindowState old = windowState_;
+    windowState_ = value;
+    if (value == wsMaximized) {
+        if (old == wsNormal) normalBounds_ = Rect(GetLeft(), GetTop(), GetLeft() + GetWidth(), GetTop() + GetHeight());
+        QRect s = screenRect();
+        SetBounds(s.x(), s.y(), s.width(), s.height());
+    } else if (value == wsNormal && old == wsMaximized) {
+        SetBounds(normalBounds_.Left, normalBounds_.Top, normalBounds_.Width(), normalBounds_.Height());
+    } else if (value == wsMinimized) {
+        Widget()->showMinimized();
+    }
+}
+
+void TForm::WindowGeometryChanged(int left, int top, int width, int height) {
+    // Only what the window system changed on its own; the form's own
+    // settings have already been taken.
+    SetBounds(left, top, width, height);
+}
+
+void TForm::VisibleChanged() {
+    if (!Widget()) return;
+    if (!GetVisible()) {
+        Widget()->hide();
+        return;
+    }
+    RaiseNotify(OnShow);
+    if (!GetVisible() || Destroying()) return;
+    if (Position == poScreenCenter) {
+        QRect s = screenRect();
+        SetBounds(s.x() + (s.width() - GetWidth()) / 2, s.y() + (s.height() - GetHeight()) / 2, GetWidth(),
+                  GetHeight());
+    }
+    UpdateWidgetVisibility();
+    Widget()->activateWindow();
+    if (!FocusedControl()) SelectNext(true);
+}
+
+void TForm::SetModalResult(TModalResult value) {
+    modalResult_ = value;
+    if (value != mrNone && loop_) loop_->exit();
+}
+
+bool TForm::runClose(TCloseAction& action) {
+    action = caHide;
+    if (!Destroying())
+        if (auto handler = OnClose) handler(this, action);
+    return action != caNone;
+}
+
+TModalResult TForm::ShowModal() {
+    if (GetVisible() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
+    modal_ = true;
+    modalResult_ = mrNone;
+    Widget()->setWindowModality(Qt::ApplicationModal);
+    struct Restore {
+        TForm* form;
+        ~Restore() {
+            form->loop_ = nullptr;
+            form->modal_ = false;
+            form->Widget()->setWindowModality(Qt::NonModal);
+        }
+    } restore{this};
+    Show();
+    QEventLoop loop;
+    loop_ = &loop;
+    for (;;) {
+        if (modalResult_ == mrNone) loop.exec();
+        if (modalResult_ == mrNone) continue;
+        TCloseAction action;
+        if (runClose(action)) break;
+        modalResult_ = mrNone;
+    }
+    loop_ = nullptr;
+    Hide();
+    return modalResult_;
+}
+
+void TForm::Close() {
+    if (modal_) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    TCloseAction action;
+    if (!runClose(action)) return;
+    if (action == caMinimize)
+        Widget()->showMinimized();
+    else
+        Hide();
+    if (action == caFree)
+        QMetaObject::invokeMethod(
+            Widget(), [this] { Free(); }, Qt::QueuedConnection);
+}
+
+bool TForm::DialogKey(WORD key, TShiftState shift) {
+    if (key != VK_RETURN && key != VK_ESCAPE) return TWinControl::DialogKey(key, shift);
+    // Enter on a focused button presses that button; otherwise Enter presses
+    // the Default button and Esc the Cancel button.
+    if (key == VK_RETURN)
+        if (auto focused = dynamic_cast<TButton*>(FocusedControl())) {
+            focused->Click();
+            return true;
+        }
+    for (TWinControl* control : TabOrderList()) {
+        auto button = dynamic_cast<TButton*>(control);
+        if (button && (key == VK_RETURN ? button->Default() : button->Cancel) && button->CanFocus()) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- TApplication, TScreen -------------------------------------------------
+
+void Forms::TApplication::ShowException(const Exception* error) {
+    MessageDlg(error ? error->Message : AnsiString(), mtError, TMsgDlgButtons() << mbOK, 0);
+}
+
+void Forms::TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+int Forms::TScreen::GetWidth() const { return screenRect().width(); }
+int Forms::TScreen::GetHeight() const { return screenRect().height(); }
+
+void Forms::TScreen::SetCursor(TCursor cursor) {
+    if (cursor == cursor_) return;
+    if (cursor_ == crNone) QGuiApplication::restoreOverrideCursor();
+    cursor_ = cursor;
+    if (cursor_ == crNone) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+namespace Forms {
+// Made on first use and never destroyed: what they own lives until the
+// process ends, after the Qt application is gone.
+TApplication* Application = new TApplication();
+TScreen* Screen = new TScreen();
+}  // namespace Forms

@@ -1,0 +1,133 @@
+// Forms (windows), the application and the screen.
+//
+// A form is a top-level window; its client area is the whole form (the
+// window manager draws any frame outside it), so Width == ClientWidth.
+//
+// ShowModal raises OnShow before its loop and returns the ModalResult that
+// ended it. While the form is modal, Close() only sets ModalResult to
+// mrCancel: OnClose runs when the running handler has returned and control is
+// back in the modal loop. Otherwise Close() runs OnClose at once. Enter
+// presses the Default button, Esc the Cancel button; the close box closes.
+//
+// Setting WindowState to wsMaximized makes the form cover the whole screen at
+// once (also without a window manager) and raises OnResize before the setter
+// returns.
+#pragma once
+
+#include "Controls.h"
+#include "SysUtils.h"
+
+#include <functional>
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TPosition { poDesigned, poDefault, poScreenCenter };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// An operation the control's state does not allow.
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    TFormBorderStyle GetBorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle value);
+    TWindowState GetWindowState() const { return windowState_; }
+    void SetWindowState(TWindowState value);
+    TModalResult GetModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult value);
+    ZOL_PROPERTY(TForm, TFormBorderStyle, BorderStyle);
+    ZOL_PROPERTY(TForm, TWindowState, WindowState);
+    ZOL_PROPERTY(TForm, TModalResult, ModalResult);
+    TPosition Position = poDefault;
+    // Kept for the form's description; the form does not size itself.
+    bool AutoSize = false;
+    int BorderWidth = 0;
+
+    TWinControl* GetActiveControl() const { return FocusedControl(); }
+    ZOL_READONLY_PROPERTY(TForm, TWinControl*, ActiveControl);
+
+    TModalResult ShowModal();
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    void Close();
+    bool Modal() const { return loop_ != nullptr || modal_; }
+
+    TNotifyEvent OnShow;
+    TCloseEvent OnClose;
+    TNotifyEvent OnDestroy;
+
+    bool DialogKey(WORD key, TShiftState shift) override;
+    // The window's size and place as the window system reports them.
+    void WindowGeometryChanged(int left, int top, int width, int height);
+
+protected:
+    void BeforeDestruction() override;
+    void VisibleChanged() override;
+    void TextChanged() override;
+    bool ShowsWithoutParent() const override { return true; }
+
+private:
+    void applyWindowFlags();
+    // OnClose with the default action; false when the handler kept the form.
+    bool runClose(TCloseAction& action);
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TWindowState windowState_ = wsNormal;
+    TModalResult modalResult_ = mrNone;
+    TRect normalBounds_;
+    bool modal_ = false;
+    class QEventLoop* loop_ = nullptr;
+};
+
+namespace Forms {
+
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+
+    // Constructs a form owned by the application into `reference`.
+    template <class T>
+    void CreateForm(T*& reference) {
+        reference = new T(this);
+    }
+    // Shows an exception's message in an error box.
+    void ShowException(const Exception* error);
+    // Handles what is waiting in the event queue, then returns.
+    void ProcessMessages();
+};
+
+class TScreen : public TComponent {
+public:
+    explicit TScreen(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+
+    int GetWidth() const;
+    int GetHeight() const;
+    TCursor GetCursor() const { return cursor_; }
+    // crNone hides the pointer over every window of the process.
+    void SetCursor(TCursor cursor);
+    ZOL_READONLY_PROPERTY(TScreen, int, Width);
+    ZOL_READONLY_PROPERTY(TScreen, int, Height);
+    ZOL_PROPERTY(TScreen, TCursor, Cursor);
+
+private:
+    TCursor cursor_ = crDefault;
+};
+
+// The application and screen objects in use: each library that carries the
+// framework has its own, and a host can install its objects in their place.
+extern TApplication* Application;
+extern TScreen* Screen;
+
+}  // namespace Forms
+
+using Forms::Application;
+using Forms::Screen;
+using Forms::TApplication;
+using Forms::TScreen;

@@ -1,0 +1,149 @@
+// Fonts, pens, brushes and the canvas that graphic controls draw on and that
+// measures text, also outside a paint.
+//
+// Font sizes follow the platform's rule at 96 pixels per inch: a negative
+// Height is the character height in pixels, Height = -MulDiv(Size, 96, 72)
+// and Size = -MulDiv(Height, 72, 96), so -51 <-> 38, -13 <-> 10, -11 <-> 8.
+#pragma once
+
+#include "AnsiString.h"
+#include "Color.h"
+#include "Controls.h"
+#include "Property.h"
+#include "Set.h"
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = Set<TFontStyle>;
+using TFontCharset = unsigned char;
+constexpr TFontCharset DEFAULT_CHARSET = 1;
+
+// Rounds half away from zero, as the platform's MulDiv.
+int MulDiv(int number, int numerator, int denominator);
+
+class TFont : public TObject {
+public:
+    TFont();
+    TFont(const TFont&) = delete;
+
+    AnsiString GetName() const { return name_; }
+    void SetName(AnsiString name);
+    int GetHeight() const { return height_; }
+    void SetHeight(int height);
+    int GetSize() const { return -MulDiv(height_, 72, 96); }
+    void SetSize(int size) { SetHeight(-MulDiv(size, 96, 72)); }
+    TFontStyles GetStyle() const { return style_; }
+    void SetStyle(TFontStyles style);
+    TColor GetColor() const { return color_; }
+    void SetColor(TColor color);
+    TFontCharset GetCharset() const { return charset_; }
+    void SetCharset(TFontCharset charset);
+
+    ZOL_PROPERTY(TFont, AnsiString, Name);
+    ZOL_PROPERTY(TFont, int, Height);
+    ZOL_PROPERTY(TFont, int, Size);
+    ZOL_PROPERTY(TFont, TFontStyles, Style);
+    ZOL_PROPERTY(TFont, TColor, Color);
+    ZOL_PROPERTY(TFont, TFontCharset, Charset);
+
+    // Copies every attribute; one change notice.
+    void Assign(const TFont* source);
+    bool SameAs(const TFont& other) const;
+
+    // Raised after every change (the owning control re-measures and repaints).
+    TNotifyEvent OnChange;
+
+private:
+    void changed();
+
+    AnsiString name_ = "MS Sans Serif";
+    int height_ = -11;
+    TFontStyles style_;
+    TColor color_ = clWindowText;
+    TFontCharset charset_ = DEFAULT_CHARSET;
+};
+
+enum TPenStyle { psSolid, psDash, psDot, psClear };
+enum TBrushStyle { bsSolid, bsClear };
+
+class TPen : public TObject {
+public:
+    TColor GetColor() const { return color_; }
+    void SetColor(TColor color);
+    int GetWidth() const { return width_; }
+    void SetWidth(int width);
+    TPenStyle GetStyle() const { return style_; }
+    void SetStyle(TPenStyle style);
+
+    ZOL_PROPERTY(TPen, TColor, Color);
+    ZOL_PROPERTY(TPen, int, Width);
+    ZOL_PROPERTY(TPen, TPenStyle, Style);
+    TNotifyEvent OnChange;
+
+private:
+    TColor color_ = clBlack;
+    int width_ = 1;
+    TPenStyle style_ = psSolid;
+};
+
+class TBrush : public TObject {
+public:
+    TColor GetColor() const { return color_; }
+    void SetColor(TColor color);
+    TBrushStyle GetStyle() const { return style_; }
+    void SetStyle(TBrushStyle style);
+
+    ZOL_PROPERTY(TBrush, TColor, Color);
+    ZOL_PROPERTY(TBrush, TBrushStyle, Style);
+    TNotifyEvent OnChange;
+
+private:
+    TColor color_ = clWhite;
+    TBrushStyle style_ = bsSolid;
+};
+
+// Extent of a text in a font: the advance width and the line height.
+TSize TextExtentOf(const TFont& font, const AnsiString& text);
+
+// Keeps its font, pen and brush between paints. Drawing needs a paint in
+// progress (the canvas is bound to the painter then); measuring works any time.
+class TCanvas : public TObject {
+public:
+    TCanvas();
+    ~TCanvas() override;
+
+    TFont* GetFont() const { return font_.get(); }
+    TPen* GetPen() const { return pen_.get(); }
+    TBrush* GetBrush() const { return brush_.get(); }
+    ZOL_READONLY_PROPERTY(TCanvas, TFont*, Font);
+    ZOL_READONLY_PROPERTY(TCanvas, TPen*, Pen);
+    ZOL_READONLY_PROPERTY(TCanvas, TBrush*, Brush);
+
+    TSize TextExtent(const AnsiString& text) const { return TextExtentOf(*font_, text); }
+    int TextWidth(const AnsiString& text) const { return TextExtent(text).cx; }
+    int TextHeight(const AnsiString& text) const { return TextExtent(text).cy; }
+
+    // Text with its top left at x, y; the text cell is filled with the brush
+    // unless the brush is clear.
+    void TextOut(int x, int y, const AnsiString& text);
+    // Fills with the brush; Right and Bottom exclusive.
+    void FillRect(const TRect& rect);
+    // Outline with the pen, filled with the brush unless it is clear.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+
+    // The framework binds the canvas to a painter for the length of a paint.
+    void BeginPaint(QPainter* painter) { painter_ = painter; }
+    void EndPaint() { painter_ = nullptr; }
+    QPainter* Painter() const { return painter_; }
+
+private:
+    std::unique_ptr<TFont> font_;
+    std::unique_ptr<TPen> pen_;
+    std::unique_ptr<TBrush> brush_;
+    QPainter* painter_ = nullptr;
+};

@@ -1,0 +1,19 @@
+// Qt key events as the framework reports keys: virtual-key codes with a
+// shift state.
+// - Letters come from the key, not from the text it types: AltGr+A on a
+//   Polish layout is 'A' with Alt (AltGr counts as Ctrl+Alt, as on the
+//   original platform), whatever letter the layout puts on that level.
+// - Keypad keys have their own codes (keypad 0, *, +, /); both Enter keys
+//   are VK_RETURN.
+#pragma once
+
+#include "Controls.h"
+
+#include <Qt>
+
+class QKeyEvent;
+
+// False for a key without a code (it is left to the widget).
+bool TranslateKey(const QKeyEvent& event, WORD& key, TShiftState& shift);
+// Keyboard modifiers of a Qt event as a shift state.
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);

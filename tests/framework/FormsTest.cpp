@@ -1,0 +1,201 @@
+// Forms: modal showing and closing, dialog keys, maximising, the screen.
+#include "Dialogs.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+#include <gtest/gtest.h>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Runs `step` once the modal loop that is about to start is running.
+void inModalLoop(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+
+void pressKey(TForm& form, Qt::Key key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.Widget();
+    QTest::keyClick(target, key);
+}
+
+}  // namespace
+
+TEST(Form, ShowModalRaisesOnShowFirstAndReturnsTheModalResult) {
+    TForm form(nullptr);
+    std::vector<std::string> log;
+    form.OnShow = [&](TObject*) { log.push_back(form.Modal() ? "show modal" : "show"); };
+    form.OnClose = [&](TObject*, TCloseAction& action) {
+        log.push_back("close");
+        EXPECT_EQ(action, caHide);
+    };
+    inModalLoop([&] {
+        log.push_back("loop");
+        form.ModalResult = mrOk;
+    });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(log, (std::vector<std::string>{"show modal", "loop", "close"}));
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.Modal());
+}
+
+TEST(Form, CloseWhileModalWaitsForTheRunningHandler) {
+    TForm form(nullptr);
+    std::vector<std::string> log;
+    form.OnClose = [&](TObject*, TCloseAction&) { log.push_back("close"); };
+    // Closing from OnShow: the rest of OnShow still runs, the loop ends at once.
+    form.OnShow = [&](TObject*) {
+        form.Close();
+        log.push_back("after close");
+    };
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(log, (std::vector<std::string>{"after close", "close"}));
+
+    log.clear();
+    form.OnShow = nullptr;
+    inModalLoop([&] {
+        form.Close();
+        log.push_back("handler ends");
+    });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(log, (std::vector<std::string>{"handler ends", "close"}));
+
+    log.clear();
+    form.Show();  // not modal: OnClose runs at once
+    form.Close();
+    log.push_back("returned");
+    EXPECT_EQ(log, (std::vector<std::string>{"close", "returned"}));
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST(Form, ACloseHandlerMayKeepTheFormOpen) {
+    TForm form(nullptr);
+    int closes = 0;
+    form.OnClose = [&](TObject*, TCloseAction& action) {
+        if (++closes == 1) action = caNone;
+    };
+    inModalLoop([&] {
+        form.ModalResult = mrOk;  // refused by the handler
+        inModalLoop([&] { form.ModalResult = mrCancel; });
+    });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(closes, 2);
+}
+
+TEST(Form, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    TForm form(nullptr);
+    form.BorderStyle = bsDialog;
+    auto* edit = new TEdit(&form);
+    edit->Parent = &form;
+    auto* ok = new TButton(&form);
+    ok->Parent = &form;
+    ok->ModalResult = mrOk;
+    ok->Default = true;
+    auto* cancel = new TButton(&form);
+    cancel->Parent = &form;
+    cancel->ModalResult = mrCancel;
+    cancel->Cancel = true;
+    struct {
+        Qt::Key key;
+        TModalResult result;
+    } cases[] = {{Qt::Key_Return, mrOk}, {Qt::Key_Enter, mrOk}, {Qt::Key_Escape, mrCancel}};
+    for (auto c : cases) {
+        inModalLoop([&] {
+            ASSERT_TRUE(edit->Focused());
+            pressKey(form, c.key);
+        });
+        EXPECT_EQ(form.ShowModal(), c.result);
+    }
+    // The close box means Cancel.
+    inModalLoop([&] { form.Widget()->close(); });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+}
+
+TEST(Form, MaximisingCoversTheScreenAndRaisesOnResizeAtOnce) {
+    TForm form(nullptr);
+    form.BorderStyle = bsNone;
+    form.SetBounds(10, 10, 300, 200);
+    std::vector<std::pair<int, int>> sizes;
+    form.OnResize = [&](TObject*) { sizes.emplace_back(form.Width(), form.Height()); };
+    form.OnShow = [&](TObject*) {
+        form.WindowState = wsMaximized;
+        EXPECT_EQ(sizes.size(), 1u);  // inside the setter, still in OnShow
+    };
+    form.Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Screen->Width(), 1024);
+    EXPECT_EQ(Screen->Height(), 768);
+    EXPECT_EQ(form.Width(), 1024);
+    EXPECT_EQ(form.ClientWidth(), 1024);
+    EXPECT_EQ(form.Height(), 768);
+    EXPECT_EQ(form.ClientHeight(), 768);
+    EXPECT_EQ(form.Widget()->geometry(), QRect(0, 0, 1024, 768));
+    // The window system's own report of the size changes nothing more.
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{1024, 768}}));
+    form.WindowState = wsMaximized;  // already: no event
+    EXPECT_EQ(sizes.size(), 1u);
+    form.WindowState = wsNormal;
+    EXPECT_EQ(form.Width(), 300);
+}
+
+TEST(Form, ShowModalOnAVisibleFormIsRefused) {
+    TForm form(nullptr);
+    form.Show();
+    EXPECT_THROW(form.ShowModal(), EInvalidOperation);
+}
+
+TEST(Form, AnExceptionInOnShowLeavesShowModal) {
+    TForm form(nullptr);
+    form.OnShow = [](TObject*) { throw Exception("show failed"); };
+    EXPECT_THROW(form.ShowModal(), Exception);
+    EXPECT_FALSE(form.Modal());
+    int closes = 0;
+    form.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    form.Close();  // the form is no longer modal: closes at once
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(Form, OnDestroyRunsWhileTheFormIsWhole) {
+    struct Window : TForm {
+        explicit Window(TComponent* owner) : TForm(owner) {
+            OnDestroy = [this](TObject*) { seen = label->Caption().c_str(); };
+            label = new TLabel(this);
+            label->Caption = "alive";
+        }
+        TLabel* label;
+        std::string seen;
+        std::string* out = nullptr;
+        ~Window() override { *out = seen; }
+    };
+    std::string seen;
+    auto* app = new TApplication();
+    Window* window;
+    app->CreateForm(window);
+    EXPECT_EQ(window->Owner(), app);
+    window->out = &seen;
+    delete app;  // the owner frees the window, OnDestroy first
+    EXPECT_EQ(seen, "alive");
+}
+
+TEST(Application, ShowExceptionShowsTheMessageInAnErrorBox) {
+    DialogResponder responder;
+    Exception error("Błąd.");
+    Application->ShowException(&error);
+    ASSERT_EQ(responder.shown.size(), 1u);
+    EXPECT_EQ(responder.shown[0].text, "Błąd.");
+    EXPECT_EQ(responder.shown[0].kind, mtError);
+}
+
+TEST(Application, AnExceptionInAnEventHandlerIsShownAndTheLoopGoesOn) {
+    DialogResponder responder;
+    TForm form(nullptr);
+    auto* button = new TButton(&form);
+    button->Parent = &form;
+    button->OnClick = [](TObject*) { throw Exception("handler failed"); };
+    inModalLoop([&] {
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        form.ModalResult = mrOk;
+    });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    ASSERT_EQ(responder.shown.size(), 1u);
+    EXPECT_EQ(responder.shown[0].text, "handler failed");
+}

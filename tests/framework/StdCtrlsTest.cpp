@@ -1,0 +1,236 @@
+// Check boxes, radio buttons, buttons, labels, edits and combo boxes.
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QTest>
+#include <QWindow>
+
+TEST(CheckBox, CheckedRaisesOnClickAtOnceAndOnlyOnChange) {
+    TPanel panel(nullptr);
+    auto* a = new TCheckBox(&panel);
+    auto* b = new TCheckBox(&panel);
+    std::vector<std::string> log;
+    // Two boxes that keep exactly one of them on, each setting the other from
+    // its handler: the chain of the level modes.
+    a->OnClick = [&](TObject*) {
+        log.push_back(std::string("a") + (a->Checked ? "1" : "0"));
+        b->Checked = !a->Checked;
+        log.push_back("a-end");
+    };
+    b->OnClick = [&](TObject*) {
+        log.push_back(std::string("b") + (b->Checked ? "1" : "0"));
+        a->Checked = !b->Checked;
+        log.push_back("b-end");
+    };
+    a->Checked = true;
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "a-end"}));  // b was already off
+    log.clear();
+    a->Checked = false;  // b's handler runs inside a's, and finds a settled
+    EXPECT_EQ(log, (std::vector<std::string>{"a0", "b1", "b-end", "a-end"}));
+    EXPECT_FALSE(a->Checked);
+    EXPECT_TRUE(b->Checked);
+    log.clear();
+    b->Checked = true;  // the same value raises nothing
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(CheckBox, AHandlerMayDetachAndReattachItselfWhileItRuns) {
+    TPanel panel(nullptr);
+    TCheckBox* boxes[3];
+    for (auto*& box : boxes) box = new TCheckBox(&panel);
+    int runs = 0;
+    TNotifyEvent exclusive;
+    exclusive = [&](TObject* sender) {
+        ++runs;
+        bool state = static_cast<TCheckBox*>(sender)->Checked;
+        for (auto* box : boxes) box->OnClick = nullptr;
+        for (auto* box : boxes) box->Checked = false;
+        static_cast<TCheckBox*>(sender)->Checked = state;
+        for (auto* box : boxes) box->OnClick = exclusive;
+    };
+    for (auto* box : boxes) box->OnClick = exclusive;
+    boxes[0]->Checked = true;
+    boxes[1]->Checked = true;
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(boxes[0]->Checked);
+    EXPECT_TRUE(boxes[1]->Checked);
+    EXPECT_FALSE(boxes[2]->Checked);
+}
+
+TEST(CheckBox, AUserClickTogglesThenRaisesOnClick) {
+    TForm form(nullptr);
+    auto* box = new TCheckBox(&form);
+    box->Parent = &form;
+    bool seen = false;
+    box->OnClick = [&](TObject*) { seen = box->Checked; };
+    form.Show();
+    QTest::mouseClick(box->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_TRUE(box->Checked);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(static_cast<QCheckBox*>(box->Widget())->isChecked());
+    box->Checked = false;  // the program's change shows on the screen
+    EXPECT_FALSE(static_cast<QCheckBox*>(box->Widget())->isChecked());
+}
+
+TEST(RadioButton, CheckingOneUnchecksItsSiblingsOnly) {
+    TPanel group(nullptr), other(nullptr);
+    auto* zdania = new TRadioButton(&group);
+    auto* pary = new TRadioButton(&group);
+    auto* elsewhere = new TRadioButton(&other);
+    zdania->Parent = &group;
+    pary->Parent = &group;
+    elsewhere->Parent = &other;
+    std::vector<TObject*> clicks;
+    for (auto* r : {zdania, pary, elsewhere}) r->OnClick = [&](TObject* s) { clicks.push_back(s); };
+    elsewhere->Checked = true;
+    zdania->Checked = true;
+    pary->Checked = true;
+    EXPECT_FALSE(zdania->Checked);
+    EXPECT_TRUE(pary->Checked);
+    EXPECT_TRUE(elsewhere->Checked);  // another parent
+    // Only becoming checked raises OnClick; being unchecked raises nothing.
+    EXPECT_EQ(clicks, (std::vector<TObject*>{elsewhere, zdania, pary}));
+}
+
+TEST(RadioButton, ClickingTheCheckedOneChangesNothing) {
+    TForm form(nullptr);
+    auto* a = new TRadioButton(&form);
+    auto* b = new TRadioButton(&form);
+    a->Parent = &form;
+    b->Parent = &form;
+    b->Top = 30;
+    a->Checked = true;
+    int clicks = 0;
+    a->OnClick = [&](TObject*) { ++clicks; };
+    b->OnClick = [&](TObject*) { ++clicks; };
+    form.Show();
+    QTest::mouseClick(a->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_TRUE(a->Checked);
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(b->Widget(), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_TRUE(b->Checked);
+    EXPECT_FALSE(a->Checked);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Button, ClickRunsOnClickEvenDisabledAndHiddenAndSetsTheModalResult) {
+    TForm form(nullptr);
+    auto* button = new TButton(&form);
+    button->Parent = &form;
+    button->Enabled = false;
+    button->Visible = false;
+    button->ModalResult = mrOk;
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    button->Click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form.ModalResult(), mrOk);
+    // A disabled button takes no clicks of the user.
+    form.Show();
+    button->Visible = true;
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Label, AutoSizeTakesTheTextExtentInItsFont) {
+    // Measures of the framework's fonts at 96 ppi (Liberation Sans for Arial
+    // and MS Sans Serif, DejaVu Sans for Verdana); the same offscreen and on
+    // an X server. An empty caption measures as one blank.
+    struct Case {
+        const char* font;
+        int height;
+        TFontStyles style;
+        const char* text;
+        int width, lineHeight;
+    } cases[] = {
+        {"Arial", -13, TFontStyles() << fsUnderline, "Ustawienia podstawowe", 138, 15},
+        {"Arial", -13, TFontStyles(), "", 4, 15},
+        {"Arial", -13, TFontStyles(), "Łódź", 28, 15},
+        {"Arial", -51, TFontStyles() << fsBold, "GOTOWE", 232, 57},
+        {"MS Sans Serif", -11, TFontStyles(), "Tempo", 33, 12},
+        {"Verdana", -20, TFontStyles(), "Ż", 14, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TLabel label(nullptr);  // no parent: measured all the same
+        label.Font->Name = c.font;
+        label.Font->Height = c.height;
+        label.Font->Style = c.style;
+        label.Caption = c.text;
+        EXPECT_EQ(label.Width(), c.width);
+        EXPECT_EQ(label.Height(), c.lineHeight);
+    }
+}
+
+TEST(Label, ReMeasuresOnEveryFontChangeAndKeepsItsSizeWithoutAutoSize) {
+    TLabel label(nullptr);
+    label.Font->Name = "Arial";
+    label.Caption = "PROSZĘ POPRAWIĆ";
+    std::vector<int> widths;
+    for (int size = 8; size <= 40; size += 8) {
+        label.Font->Size = size;
+        widths.push_back(label.Width);
+    }
+    EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()));
+    EXPECT_LT(widths.front() * 4, widths.back());
+    label.AutoSize = false;
+    int w = label.Width;
+    label.Caption = "x";
+    EXPECT_EQ(label.Width(), w);
+    label.Width = 160;  // set explicitly while auto-sizing: it holds until the next change
+    EXPECT_EQ(label.Width(), 160);
+}
+
+TEST(Font, SizeAndHeightConvertAtNinetySixPixelsPerInch) {
+    TFont font;
+    struct {
+        int height, size;
+    } cases[] = {{-51, 38}, {-45, 34}, {-13, 10}, {-11, 8}, {-1, 1}};
+    for (auto c : cases) {
+        font.Height = c.height;
+        EXPECT_EQ(font.Size(), c.size);
+        font.Size = c.size;
+        EXPECT_EQ(font.Height(), c.height) << c.size;
+    }
+}
+
+TEST(Edit, TextIsTheUsersAndHeightFollowsTheFont) {
+    TForm form(nullptr);
+    form.Font->Name = "Arial";
+    form.Font->Size = 10;
+    auto* edit = new TEdit(&form);
+    edit->Parent = &form;
+    EXPECT_EQ(edit->Height(), 15 + 8);
+    edit->Ctl3D = false;
+    EXPECT_EQ(edit->Height(), 15 + 6);  // the -2 that centres it on a 17-pixel check box
+    bool entered = false;
+    edit->OnEnter = [&](TObject*) { entered = true; };
+    edit->Text = "Łódź";
+    EXPECT_EQ(edit->Text(), "Łódź");
+    form.Show();
+    edit->SetFocus();
+    EXPECT_TRUE(entered);
+    QTest::keyClicks(edit->Widget(), " 7");
+    EXPECT_EQ(edit->Text(), "Łódź 7");
+}
+
+TEST(ComboBox, ItemsAndItemIndexAndTextOfTheSelectedItem) {
+    TPanel panel(nullptr);
+    panel.Font->Name = "Arial";
+    panel.Font->Size = 10;
+    auto* combo = new TComboBox(&panel);
+    combo->Parent = &panel;
+    combo->Style = csDropDownList;
+    combo->Font->Size = 9;
+    combo->Height = 24;  // the height follows the font
+    EXPECT_EQ(combo->Height(), TextExtentOf(*combo->Font, "x").cy + 8);
+    for (const char* item : {"brak", "poziom", "wszystko"}) combo->Items->Add(item);
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    combo->ItemIndex = 1;
+    EXPECT_EQ(combo->Text(), "poziom");
+    EXPECT_EQ(combo->Items->Count(), 3);
+    EXPECT_EQ(combo->Items->Strings[2], "wszystko");
+}
