@@ -229,7 +229,7 @@ private:
         stream_ = nullptr;
         next_ = nullptr;
         left_ = 0;
-        owned_.clear();
+        std::vector<unsigned char>().swap(owned_);  // a file's bytes are not kept once played
         ++serial_;
         ended_.notify_all();
     }
