@@ -142,8 +142,8 @@ TEST(AnsiString, PolishCaseMapping) {
 
 TEST(AnsiString, NumberConversions) {
     EXPECT_EQ(IntToStr(-42), AnsiString("-42"));
-    EXPECT_EQ(StrToInt(" 17 "), 17);
-    for (const char* bad : {"", "12a", "4294967296", "1 2", "--1"}) {
+    EXPECT_EQ(StrToInt("  17"), 17);
+    for (const char* bad : {"", "17 ", "12a", "4294967296", "1 2", "--1"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(StrToInt(bad), EConvertError);
     }
