@@ -43,6 +43,14 @@ void CCwKolvarieDremata::clear() {
     boldWords.clear();
 }
 
+void CCwKolvarieDremata::appendWithBlank(AnsiString& text, const AnsiString& token) {
+    // One allocation per word: the material's loading appends every word.
+    const int length = text.Length();
+    text.SetLength(length + 1 + token.Length());
+    text[length + 1] = ' ';
+    for (int i = 1; i <= token.Length(); ++i) text[length + 1 + i] = token[i];
+}
+
 AnsiString CCwKolvarieDremata::answer(int index) const { return at(answers, index); }
 AnsiString CCwKolvarieDremata::boldWord(int index) const { return at(boldWords, index); }
 

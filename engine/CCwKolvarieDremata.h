@@ -13,6 +13,7 @@ public:
     // A copy by construction keeps every field, the spare flag included;
     // assignment clears it.
     CCwKolvarieDremata(const CCwKolvarieDremata&) = default;
+    CCwKolvarieDremata(CCwKolvarieDremata&&) noexcept = default;
     CCwKolvarieDremata& operator=(const CCwKolvarieDremata& other);
 
     // Empties the texts and lists; oneLine stays.
@@ -20,9 +21,9 @@ public:
 
     void addAnswer(const AnsiString& text) { answers.push_back(text); }
     // Each appender puts one blank before the token, an empty token too.
-    void appendFirstPart(const AnsiString& token) { firstPart += " " + token; }
-    void appendSecondPart(const AnsiString& token) { secondPart += " " + token; }
-    void appendEnding(const AnsiString& token) { ending += " " + token; }
+    void appendFirstPart(const AnsiString& token) { appendWithBlank(firstPart, token); }
+    void appendSecondPart(const AnsiString& token) { appendWithBlank(secondPart, token); }
+    void appendEnding(const AnsiString& token) { appendWithBlank(ending, token); }
 
     int answerCount() const noexcept { return static_cast<int>(answers.size()); }
     // "" outside the lists.
@@ -44,4 +45,7 @@ public:
     AnsiString secondPart;
     std::vector<AnsiString> answers;
     std::vector<AnsiString> boldWords;
+
+private:
+    static void appendWithBlank(AnsiString& text, const AnsiString& token);
 };

@@ -8,6 +8,7 @@ class CPoziom {
 public:
     CPoziom() = default;
     CPoziom(const CPoziom&) = default;
+    CPoziom(CPoziom&&) noexcept = default;
     CPoziom& operator=(const CPoziom& other) {
         if (this != &other) {
             clear();

@@ -8,36 +8,45 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
 const char* const LoadFailed = "Wystąpił błąd przy ładowaniu zasobów.";
 // What a dash of the pairs material is shown as: " ‹————› ".
-const char* const PairsDash = " \x8B\x97\x97\x97\x97\x9B ";
+constexpr std::string_view PairsDash = " \x8B\x97\x97\x97\x97\x9B ";
 
-bool isLevelLine(const std::vector<AnsiString>& words) {
-    return std::find(words.begin(), words.end(), AnsiString("POZIOM")) != words.end();
-}
+using Words = std::vector<std::string_view>;
 
-// Drops a CR ending a word written with CR LF, and a label before a tab.
-void cleanUp(AnsiString& word) {
-    if (int cr = word.Pos("\r")) word.Delete(cr, 1);
-    if (int tab = word.Pos("\t")) word.Delete(1, tab);
-}
+bool isLevelLine(const Words& words) { return std::find(words.begin(), words.end(), "POZIOM") != words.end(); }
 
-bool isBlankLine(const std::vector<AnsiString>& words) {
-    return words.empty() || words.front().IsEmpty() || words.front() == "\r";
-}
-
-bool isEmptyOrControl(const AnsiString& word) {
-    for (int i = 1; i <= word.Length(); ++i) {
-        const auto c = static_cast<unsigned char>(word[i]);
-        if (c < 1 || c > 31) return false;
+// Drops a CR ending a word written with CR LF, and a label before a tab. The
+// word lies in the line buffer, which is changed in place.
+std::string_view cleanUp(char* line, std::string_view word) {
+    char* begin = line + (word.data() - line);
+    std::size_t size = word.size();
+    if (const std::size_t cr = word.find('\r'); cr != std::string_view::npos) {
+        std::memmove(begin + cr, begin + cr + 1, size - cr - 1);
+        --size;
     }
-    return true;
+    if (const std::size_t tab = std::string_view(begin, size).find('\t'); tab != std::string_view::npos) {
+        begin += tab + 1;
+        size -= tab + 1;
+    }
+    return {begin, size};
 }
 
-AnsiString pairsWord(const AnsiString& word) { return word == "-" || word == "\x96" ? AnsiString(PairsDash) : word; }
+bool isBlankLine(const Words& words) { return words.empty() || words.front().empty() || words.front() == "\r"; }
+
+bool isEmptyOrControl(std::string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 1 && b <= 31;
+    });
+}
+
+std::string_view pairsWord(std::string_view word) { return word == "-" || word == "\x96" ? PairsDash : word; }
 
 }  // namespace
 
@@ -80,17 +89,18 @@ bool CThisScenario::loadResourceFile(const AnsiString& name, int category) {
     memistream in(resDat, name, false);
     int fileLevels = 0;
     char line[MaxLineBytes + 1];
+    Words words;
     while (!in.stream.eof()) {
         in.stream.getline(line, sizeof line);
         // A line that fills the buffer before its end goes on as the next one.
         if (in.stream.fail() && !in.stream.eof()) in.stream.clear();
-        std::vector<AnsiString> words;
-        CStringManipulator::tokenize(AnsiString(line, static_cast<int>(std::strlen(line))), " ", words);
+        words.clear();
+        CStringManipulator::tokenize(std::string_view(line), " ", words);
         if (isLevelLine(words)) {
             levelLine(category, fileLevels);
             continue;
         }
-        for (AnsiString& word : words) cleanUp(word);
+        for (std::string_view& word : words) word = cleanUp(line, word);
         if (isBlankLine(words)) continue;
         if (!itemLine(words, category)) {
             writeLog(ModuleName, LoadFailed);
@@ -109,33 +119,38 @@ void CThisScenario::levelLine(int category, int& fileLevels) {
     if (settingsLink) settingsLink->levelCountRead(category + 1, fileLevels);
 }
 
-bool CThisScenario::itemLine(std::vector<AnsiString>& words, int category) {
+bool CThisScenario::itemLine(std::vector<std::string_view>& words, int category) {
     if (isEmptyOrControl(words.back())) words.pop_back();
     // A line left without an answer is no item.
     if (words.empty()) return true;
     // An item must join a level; there is none before the first level line.
     if (levels.empty()) return false;
 
+    // The parts are gathered as the item's appenders would make them, one
+    // blank before each word, without a new text per word.
     const bool pairs = category == 1;
-    CCwKolvarieDremata item;
-    bool secondPart = false;
+    std::string parts[2];
+    int part = 0;
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         // The word after "/" is taken as it is, even when it is the answer.
         if (words[i] == "/") {
-            secondPart = true;
+            part = 1;
             ++i;
         }
-        const AnsiString word = pairs ? pairsWord(words[i]) : words[i];
-        secondPart ? item.appendSecondPart(word) : item.appendFirstPart(word);
+        parts[part] += ' ';
+        parts[part] += pairs ? pairsWord(words[i]) : words[i];
     }
-    AnsiString answer = words.back();
+    CCwKolvarieDremata item;
+    item.firstPart = AnsiString(parts[0]);
+    item.secondPart = AnsiString(parts[1]);
+    std::string answer(words.back());
     if (pairs) {
         item.appendEnding("");
     } else {
-        if (int stop = answer.Pos(".")) answer.Delete(stop, 1);
+        if (const std::size_t stop = answer.find('.'); stop != std::string::npos) answer.erase(stop, 1);
         item.appendEnding(".");
     }
-    item.addAnswer(answer);
+    item.addAnswer(AnsiString(answer));
     item.oneLine = false;
     levels.back().add(item);
     return true;

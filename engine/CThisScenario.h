@@ -31,6 +31,7 @@
 #include "CThisProperties.h"
 #include "RESDATFILE.h"
 
+#include <string_view>
 #include <vector>
 
 class CThisScenario : public CBaseScenario {
@@ -81,7 +82,7 @@ public:
 
 private:
     void levelLine(int category, int& fileLevels);
-    bool itemLine(std::vector<AnsiString>& words, int category);
+    bool itemLine(std::vector<std::string_view>& words, int category);
     int drawableCount(int level) const;
     bool usedUp(int level) const;
 };

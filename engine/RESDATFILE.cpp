@@ -1,5 +1,7 @@
 #include "RESDATFILE.h"
 
+#include "MMSystem.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -22,14 +24,17 @@ RESDATFILE::RESDATFILE(const AnsiString& path) : path(path) {
     }
     if (std::fseek(file, 0, SEEK_END) == 0) fileSize = std::max(0L, std::ftell(file));
     readHeader();
+    sound = std::make_unique<TMemoryStream>();
 }
 
 RESDATFILE::~RESDATFILE() {
     if (file) std::fclose(file);
+    // The platform may still be reading the buffer.
+    if (sound && sound->Size() > 0) PlaySoundA(nullptr, nullptr, 0);
 }
 
 void RESDATFILE::readHeader() {
-    auto buffer = std::make_unique<unsigned char[]>(DirectoryLimit);
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[DirectoryLimit]);  // no need to zero what is read over
     std::fseek(file, 0, SEEK_SET);
     const std::size_t read = std::fread(buffer.get(), 1, DirectoryLimit, file);
     entries.clear();
@@ -71,4 +76,26 @@ void RESDATFILE::readEntry(int index, void* buffer) const {
     // The directory admits only entries within the file; should the file
     // have shrunk since, the rest of the buffer reads as zeros.
     std::memset(static_cast<char*>(buffer) + read, 0, static_cast<std::size_t>(entry.size) - read);
+}
+
+int RESDATFILE::playSound(const AnsiString& name, int flags, bool fromFile) {
+    if (fromFile) {
+        const int played = sndPlaySoundA(name.c_str(), static_cast<UINT>(flags));
+        return played != 0 ? played : -1;
+    }
+    const int index = findEntry(name);
+    return index < 0 ? -1 : playWav(index, flags);
+}
+
+int RESDATFILE::playWav(int index, int flags) {
+    // Stopped first, so the buffer is never changed under a playing sound.
+    PlaySoundA(nullptr, nullptr, 0);
+    const std::size_t size = static_cast<std::size_t>(entries[static_cast<std::size_t>(index)].size);
+    sound->SetSize(size);
+    if (size > 0) readEntry(index, sound->Memory());
+    // The platform reads a WAV image as far as its RIFF header says; an
+    // entry holding less than that is not played rather than read past.
+    const auto* image = static_cast<const unsigned char*>(sound->Memory());
+    if (size < 12 || 8 + static_cast<std::uint64_t>(static_cast<std::uint32_t>(int32At(image + 4))) > size) return 0;
+    return PlaySoundA(static_cast<const char*>(sound->Memory()), nullptr, static_cast<DWORD>(flags) | SND_MEMORY);
 }

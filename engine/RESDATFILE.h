@@ -9,13 +9,17 @@
 //
 // The directory is read with one read, lower-cased and sorted, so a lookup
 // is a bisection; every entry read seeks straight to the entry's bytes. The
-// file stays open for the reader's whole life.
+// file stays open for the reader's whole life. Sounds play asynchronously
+// from one buffer of the reader, which a new sound stops the old one before
+// refilling.
 #pragma once
 
 #include "AnsiString.h"
+#include "Classes.h"
 #include "FILEENTRY.h"
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using RESDATFILEHDR = std::vector<FILEENTRY>;
@@ -39,6 +43,14 @@ public:
     // buffer of at least its size.
     void readEntry(int index, void* buffer) const;
 
+    // fromFile: the name is a WAV file's path; the platform's result, or -1
+    // when it did not play. Otherwise the archive entry of that name: -1 when
+    // there is none (a sound playing goes on), else playWav's result.
+    int playSound(const AnsiString& name, int flags, bool fromFile);
+    // Stops the sound playing and plays the entry from memory with the flags
+    // and SND_MEMORY; non-zero when playback started.
+    int playWav(int index, int flags);
+
     AnsiString path;
     RESDATFILEHDR entries;
     // 0, or -1 when the archive could not be opened.
@@ -49,4 +61,7 @@ private:
 
     std::FILE* file = nullptr;
     long fileSize = 0;
+    // The last archive sound, which may still be playing; made only when the
+    // archive opened.
+    std::unique_ptr<TMemoryStream> sound;
 };
