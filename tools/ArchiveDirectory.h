@@ -4,7 +4,7 @@
 // entry running past the file, is an error here.
 #pragma once
 
-#include "ArchiveWriter.h"
+#include "ArchivePacker.h"
 
 #include <cstdint>
 #include <string>

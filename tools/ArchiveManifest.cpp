@@ -36,8 +36,8 @@ std::vector<ManifestLine> readManifest(const std::string& path) {
     return lines;
 }
 
-ArchiveWriter packManifests(const std::vector<std::string>& manifestPaths) {
-    ArchiveWriter writer;
+ArchivePacker packManifests(const std::vector<std::string>& manifestPaths) {
+    ArchivePacker writer;
     for (const std::string& manifest : manifestPaths) {
         for (const ManifestLine& line : readManifest(manifest)) {
             Bytes bytes;
@@ -46,7 +46,7 @@ ArchiveWriter packManifests(const std::vector<std::string>& manifestPaths) {
             } catch (const ArchiveError& e) {
                 throw ArchiveError(line.origin + ": " + e.what());
             }
-            if (ArchiveWriter::typeOf(line.name) == 1) {
+            if (ArchivePacker::typeOf(line.name) == 1) {
                 const std::string converted = utf8ToCp1250(std::string(bytes.begin(), bytes.end()), line.sourcePath);
                 bytes.assign(converted.begin(), converted.end());
             }

@@ -9,7 +9,7 @@
 // stored byte for byte.
 #pragma once
 
-#include "ArchiveWriter.h"
+#include "ArchivePacker.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ std::vector<ManifestLine> readManifest(const std::string& path);
 // Reads every source of the manifests into a writer, in manifest order.
 // Raises ArchiveError for a missing source, a text that cannot become code
 // page 1250, or a name the writer refuses.
-ArchiveWriter packManifests(const std::vector<std::string>& manifestPaths);
+ArchivePacker packManifests(const std::vector<std::string>& manifestPaths);
 
 // Writes the archive through a temporary file renamed into place, so that a
 // failed run leaves no half-written archive behind.

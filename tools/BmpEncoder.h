@@ -2,7 +2,7 @@
 // uncompressed, rows bottom-up and padded to four bytes, no palette.
 #pragma once
 
-#include "ArchiveWriter.h"
+#include "ArchivePacker.h"
 
 #include <QImage>
 

@@ -29,7 +29,7 @@ int runZolpack(const std::vector<std::string>& args, std::ostream& out, std::ost
             return 0;
         }
         if (args.size() >= 3 && args[0] == "-o") {
-            const ArchiveWriter writer = packManifests({args.begin() + 2, args.end()});
+            const ArchivePacker writer = packManifests({args.begin() + 2, args.end()});
             writeArchive(args[1], writer.build());
             return 0;
         }

@@ -16,7 +16,7 @@ TEST(ArchiveContent, EveryEntryReadsBackEqualToItsSource) {
         const ArchiveRecord& record = archive.records()[i];
         SCOPED_TRACE(cp1250ToUtf8(record.name));
         EXPECT_EQ(record.name, lines[i].name);
-        EXPECT_EQ(record.type, ArchiveWriter::typeOf(record.name));
+        EXPECT_EQ(record.type, ArchivePacker::typeOf(record.name));
         Bytes source = readFileBytes(lines[i].sourcePath);
         if (record.type == 1) {
             const std::string text = utf8ToCp1250(std::string(source.begin(), source.end()), lines[i].sourcePath);
@@ -34,7 +34,7 @@ TEST(ArchiveContent, DirectoryFitsTheReadersFirstRead) {
         directory += static_cast<std::int64_t>(r.name.size()) + 17;
         firstData = std::min(firstData, r.offset);
     }
-    EXPECT_LE(directory, ArchiveWriter::directoryLimit);
+    EXPECT_LE(directory, ArchivePacker::directoryLimit);
     EXPECT_EQ(firstData, directory);
 }
 

@@ -1,8 +1,10 @@
-// The material as packed, checked line by line as the module's loader reads
-// it: lines end at LF, words are runs of non-blanks, a line with the word
-// POZIOM opens a level, and every other line is an item whose last word is
-// the answer (in the sentence material without its first full stop), with
-// "/" between the two parts.
+// The material as packed, held to the rules it is written by, which are
+// stricter than what the loader accepts: LF line ends and no other control
+// bytes, no line near the loader's 998-byte buffer, "POZIOM n" numbered in
+// order, one "/" per item with text on both sides, the answer the last word
+// (in the sentence material with its one full stop, which the loader drops),
+// 3 to 12 letters the on-screen keyboard has, no item or answer twice in a
+// level, and a short second part so the row of cells fits beside it.
 #include "RealArchive.h"
 #include "TextCoding.h"
 

@@ -1,7 +1,7 @@
 #include "ArchiveDirectory.h"
 #include "ArchiveError.h"
 #include "ArchiveManifest.h"
-#include "TempFolder.h"
+#include "SourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::string packError(const std::vector<std::string>& manifests) {
 }  // namespace
 
 TEST(ArchiveManifest, PacksTextsAsCodePage1250AndOtherFilesAsTheyAre) {
-    TempFolder dir;
+    SourceFolder dir;
     const std::string wav("RIFF\xC4\x85\0\xFF", 8);  // looks like UTF-8 in part; must stay raw
     dir.write("src/sound.wav", wav);
     dir.write(utf8(u8"src/żółw.txt"), utf8(u8"POZIOM 1\nŻółw – pełza\n"));
@@ -43,7 +43,7 @@ TEST(ArchiveManifest, PacksTextsAsCodePage1250AndOtherFilesAsTheyAre) {
 }
 
 TEST(ArchiveManifest, EntriesOfSeveralManifestsShareOneNameSpace) {
-    TempFolder dir;
+    SourceFolder dir;
     dir.write("a/x.bmp", "BM");
     dir.write("b/y.bmp", "BM");
     const std::string first = dir.write("a/m", "std\\Clock.bmp\tx.bmp\n");
@@ -75,7 +75,7 @@ TEST(ArchiveManifest, RefusesWhatCannotBePackedFaithfully) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder dir;
+        SourceFolder dir;
         dir.write("src.txt", c.source);
         const std::string manifest = dir.write("m", c.manifest);
         const std::string message = packError({manifest});

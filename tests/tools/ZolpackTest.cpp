@@ -1,5 +1,5 @@
 #include "ArchiveDirectory.h"
-#include "TempFolder.h"
+#include "SourceFolder.h"
 #include "Zolpack.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ Outcome zolpack(const std::vector<std::string>& args) {
 }  // namespace
 
 TEST(Zolpack, PacksAndListsTheDirectory) {
-    TempFolder dir;
+    SourceFolder dir;
     dir.write("a.txt", "abc");
     dir.write("b.wav", "RIFF");
     const std::string manifest = dir.write("m", "first.txt\ta.txt\nstd\\second.wav\tb.wav\n");
@@ -44,7 +44,7 @@ TEST(Zolpack, PacksAndListsTheDirectory) {
 }
 
 TEST(Zolpack, RefusesWithAMessageAndLeavesTheArchiveAlone) {
-    TempFolder dir;
+    SourceFolder dir;
     dir.write("a.txt", "abc");
     std::string longNames;
     for (int i = 0; i < 1100; ++i) longNames += std::string(240, 'n') + std::to_string(i) + ".txt\ta.txt\n";

@@ -14,7 +14,7 @@
 
 using Bytes = std::vector<unsigned char>;
 
-class ArchiveWriter {
+class ArchivePacker {
 public:
     static constexpr std::int64_t directoryLimit = 262144;
 

@@ -1,6 +1,6 @@
 #include "ArchiveDirectory.h"
 #include "ArchiveError.h"
-#include "ArchiveWriter.h"
+#include "ArchivePacker.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 Bytes bytesOf(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
-std::string errorOf(ArchiveWriter& writer, const std::string& name) {
+std::string errorOf(ArchivePacker& writer, const std::string& name) {
     try {
         writer.add(name, {}, "second");
     } catch (const ArchiveError& e) {
@@ -21,7 +21,7 @@ std::string errorOf(ArchiveWriter& writer, const std::string& name) {
 
 }  // namespace
 
-TEST(ArchiveWriter, EntriesReadBackByteEqualWithNamesAsGiven) {
+TEST(ArchivePacker, EntriesReadBackByteEqualWithNamesAsGiven) {
     // Narrow literals are code page 1250, as the archive stores names.
     const struct {
         std::string name;
@@ -34,7 +34,7 @@ TEST(ArchiveWriter, EntriesReadBackByteEqualWithNamesAsGiven) {
         {"big.jpg", Bytes(300000, 0xA5)},
         {"std\\_głośnik.bmp", bytesOf(std::string("\0\xFF\n\r", 4))},
     };
-    ArchiveWriter writer;
+    ArchivePacker writer;
     for (const auto& e : entries) writer.add(e.name, e.bytes, "test");
     const Bytes archive = writer.build();
 
@@ -63,7 +63,7 @@ TEST(ArchiveWriter, EntriesReadBackByteEqualWithNamesAsGiven) {
     EXPECT_EQ(littleEndian(archive, 17 + n, 4), 3u);
 }
 
-TEST(ArchiveWriter, TypeComesFromTheExtensionIgnoringCase) {
+TEST(ArchivePacker, TypeComesFromTheExtensionIgnoringCase) {
     const struct {
         const char* name;
         int type;
@@ -73,11 +73,11 @@ TEST(ArchiveWriter, TypeComesFromTheExtensionIgnoringCase) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ArchiveWriter::typeOf(c.name), c.type);
+        EXPECT_EQ(ArchivePacker::typeOf(c.name), c.type);
     }
 }
 
-TEST(ArchiveWriter, RefusesNamesEqualAfterLowerCasing) {
+TEST(ArchivePacker, RefusesNamesEqualAfterLowerCasing) {
     const struct {
         const char* first;
         const char* second;
@@ -88,7 +88,7 @@ TEST(ArchiveWriter, RefusesNamesEqualAfterLowerCasing) {
     };
     for (const auto& c : clashes) {
         SCOPED_TRACE(c.second);
-        ArchiveWriter writer;
+        ArchivePacker writer;
         writer.add(c.first, {}, "first");
         const std::string message = errorOf(writer, c.second);
         EXPECT_NE(message.find("ignoring case"), std::string::npos) << message;
@@ -96,7 +96,7 @@ TEST(ArchiveWriter, RefusesNamesEqualAfterLowerCasing) {
     }
 
     // Letters the code page keeps apart stay apart.
-    ArchiveWriter writer;
+    ArchivePacker writer;
     writer.add("l.txt", {}, "first");
     EXPECT_EQ(errorOf(writer, "ł.txt"), "");
     EXPECT_EQ(errorOf(writer, "z.txt"), "");
@@ -104,29 +104,29 @@ TEST(ArchiveWriter, RefusesNamesEqualAfterLowerCasing) {
     EXPECT_EQ(errorOf(writer, "ź.txt"), "");
 }
 
-TEST(ArchiveWriter, RefusesAnEmptyName) {
-    ArchiveWriter writer;
+TEST(ArchivePacker, RefusesAnEmptyName) {
+    ArchivePacker writer;
     EXPECT_THROW(writer.add("", {}, "test"), ArchiveError);
 }
 
-TEST(ArchiveWriter, DirectoryMayFillTheLimitExactlyButNotOneByteMore) {
+TEST(ArchivePacker, DirectoryMayFillTheLimitExactlyButNotOneByteMore) {
     // 1028 records of 255 bytes (a 238-byte name and 17 around it) and the
     // 4-byte count make exactly 262,144 bytes.
-    auto fill = [](ArchiveWriter& writer, int longerLast) {
+    auto fill = [](ArchivePacker& writer, int longerLast) {
         for (int i = 0; i < 1028; ++i) {
             std::string name = std::to_string(i) + ".wav";
             name.insert(0, 238 - name.size() + (i == 1027 ? longerLast : 0), 'x');
             writer.add(name, Bytes(3, 1), "test");
         }
     };
-    ArchiveWriter full;
+    ArchivePacker full;
     fill(full, 0);
-    EXPECT_EQ(full.directorySize(), ArchiveWriter::directoryLimit);
+    EXPECT_EQ(full.directorySize(), ArchivePacker::directoryLimit);
     const Bytes archive = full.build();
     EXPECT_EQ(readArchiveDirectory(archive).size(), 1028u);
-    EXPECT_EQ(readArchiveDirectory(archive).front().offset, ArchiveWriter::directoryLimit);
+    EXPECT_EQ(readArchiveDirectory(archive).front().offset, ArchivePacker::directoryLimit);
 
-    ArchiveWriter over;
+    ArchivePacker over;
     fill(over, 1);
     try {
         over.build();

@@ -1,4 +1,4 @@
-#include "ArchiveWriter.h"
+#include "ArchivePacker.h"
 
 #include "AnsiString.h"
 #include "ArchiveError.h"
@@ -23,7 +23,7 @@ std::string quoted(const std::string& cp1250Name) { return "\"" + cp1250ToUtf8(c
 
 }  // namespace
 
-void ArchiveWriter::add(const std::string& name, Bytes bytes, const std::string& origin) {
+void ArchivePacker::add(const std::string& name, Bytes bytes, const std::string& origin) {
     if (name.empty()) throw ArchiveError(origin + ": an entry needs a name");
     if (name.find('\0') != std::string::npos) throw ArchiveError(origin + ": an entry name cannot hold a NUL");
     const auto [earlier, fresh] = byLowerName_.emplace(lowerCased(name), entries_.size());
@@ -35,13 +35,13 @@ void ArchiveWriter::add(const std::string& name, Bytes bytes, const std::string&
     entries_.push_back({name, origin, std::move(bytes)});
 }
 
-std::int64_t ArchiveWriter::directorySize() const {
+std::int64_t ArchivePacker::directorySize() const {
     std::int64_t size = countBytes;
     for (const Entry& e : entries_) size += recordOverhead + static_cast<std::int64_t>(e.name.size());
     return size;
 }
 
-Bytes ArchiveWriter::build() const {
+Bytes ArchivePacker::build() const {
     const std::int64_t directory = directorySize();
     if (directory > directoryLimit) {
         throw ArchiveError("the directory of " + std::to_string(entries_.size()) + " entries takes " +
@@ -72,7 +72,7 @@ Bytes ArchiveWriter::build() const {
     return out;
 }
 
-std::uint8_t ArchiveWriter::typeOf(const std::string& name) {
+std::uint8_t ArchivePacker::typeOf(const std::string& name) {
     const std::string lower = lowerCased(name);
     const auto dot = lower.rfind('.');
     const auto slash = lower.rfind('\\');

@@ -1,0 +1,52 @@
+// Reader of the resource archive, the one file that holds every material
+// text, sound and picture the module uses.
+//
+// File layout (32-bit little-endian signed integers): a record count at 0,
+// then that many directory records back to back, all within the first
+// 262,144 bytes; each record is 4 bytes the reader ignores, a NUL-terminated
+// name (code page 1250, "\" between folders), the entry's absolute offset,
+// its size and its type. The entries' bytes lie anywhere in the file.
+//
+// The directory is read with one read, lower-cased and sorted, so a lookup
+// is a bisection; every entry read seeks straight to the entry's bytes. The
+// file stays open for the reader's whole life.
+#pragma once
+
+#include "AnsiString.h"
+#include "FILEENTRY.h"
+
+#include <cstdio>
+#include <vector>
+
+using RESDATFILEHDR = std::vector<FILEENTRY>;
+
+class RESDATFILE {
+public:
+    // Only this many bytes from the start of the file hold the directory.
+    static constexpr int DirectoryLimit = 0x40000;
+
+    explicit RESDATFILE(const AnsiString& path);
+    ~RESDATFILE();
+    RESDATFILE(const RESDATFILE&) = delete;
+    RESDATFILE& operator=(const RESDATFILE&) = delete;
+
+    // Index of the entry named like the lower-cased name, or -1. Of two
+    // names equal after lower-casing, the one first in the archive's own
+    // order is found.
+    int findEntry(const AnsiString& name) const;
+
+    // Copies the bytes of a valid entry (an index from findEntry) into a
+    // buffer of at least its size.
+    void readEntry(int index, void* buffer) const;
+
+    AnsiString path;
+    RESDATFILEHDR entries;
+    // 0, or -1 when the archive could not be opened.
+    int error = 0;
+
+private:
+    void readHeader();
+
+    std::FILE* file = nullptr;
+    long fileSize = 0;
+};
