@@ -41,26 +41,23 @@ inline constexpr std::array<TileFractions, tileCount> tileFractions{{
     {midX, midY, bandRight, bandBottom},
 }};
 
-// The master face the bitmaps are drawn from: at this side every edge above
-// falls on a whole pixel, so the tiles are exact crops with no resampling.
-inline constexpr int masterSide = 384;
-
 struct TileRect {
-    int left, top, right, bottom;  // pixels of the master face, right and bottom exclusive
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
+    int left, top, right, bottom;  // pixels, right and bottom exclusive
+    constexpr int width() const { return right - left; }
+    constexpr int height() const { return bottom - top; }
 };
 
-constexpr int masterPixel(float fraction) {
-    // Rounded, not truncated: 31/192 in single precision lies a hair below
-    // 62/384, and the master cut is meant to be exactly 62.
-    return static_cast<int>(fraction * masterSide + 0.5f);
+// A tile's pixels in a clock of `side` pixels: each product of side and
+// fraction truncated, so neighbouring tiles share an edge with no gap.
+constexpr TileRect tileRect(int tile, int side) {
+    const TileFractions& f = tileFractions[tile];
+    return {static_cast<int>(side * f.x1), static_cast<int>(side * f.y1), static_cast<int>(side * f.x2),
+            static_cast<int>(side * f.y2)};
 }
 
-constexpr TileRect masterTileRect(int tile) {
-    const TileFractions& f = tileFractions[tile];
-    return {masterPixel(f.x1), masterPixel(f.y1), masterPixel(f.x2), masterPixel(f.y2)};
-}
+// The master face the bitmaps are drawn from: at this side every edge falls
+// on a whole pixel, so the tiles are exact crops with no resampling.
+inline constexpr int masterSide = 384;
 
 // The frame whose bitmap tile `tile` shows in frame `frame`. A tile keeps one
 // bitmap over the frames in which its picture does not change, so the code
@@ -108,9 +105,14 @@ constexpr int distinctEntryCount() {
     return count;
 }
 
-static_assert(masterTileRect(2).right == 62 && masterTileRect(0).bottom == 64 && masterTileRect(4).bottom == 193 &&
-                  masterTileRect(5).left == 192 && masterTileRect(3).left == 322 && masterTileRect(1).top == 322,
-              "the master face cuts fall on whole pixels");
+static_assert(tileRect(2, masterSide).right == 62 && tileRect(0, masterSide).bottom == 64 &&
+                  tileRect(4, masterSide).bottom == 193 && tileRect(5, masterSide).left == 192 &&
+                  tileRect(3, masterSide).left == 322 && tileRect(1, masterSide).top == 322,
+              "the master face's cuts");
+static_assert(tileRect(2, 96).width() == 15 && tileRect(3, 96).left == 80 && tileRect(3, 96).width() == 16 &&
+                  tileRect(4, 96).width() == 33 && tileRect(5, 96).left == 48 && tileRect(6, 96).top == 48 &&
+                  tileRect(7, 96).height() == 32,
+              "a 96-pixel clock: bands of 16 and 15, quadrants of 33 and 32");
 static_assert(frameCode(7, 50) == 0x31 && frameCode(0, lastFrame) == 0x3C && distinctEntryCount() == 80,
               "the frame-name table names 80 bitmaps");
 
