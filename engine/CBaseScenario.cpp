@@ -3,6 +3,8 @@
 #include "PARAM.h"
 #include "TimeFunctions.h"
 
+AnsiString boolToDigitStr(unsigned char flag) { return IntToStr(flag); }
+
 CBaseScenario::CBaseScenario() {
     clear();
     spareText1 = spareText2 = "";

@@ -15,6 +15,10 @@
 
 class TWinControl;
 
+// The decimal text of an 8-bit value, "0" or "1" for a flag, as the log
+// lines write settings.
+AnsiString boolToDigitStr(unsigned char flag);
+
 class CBaseScenario {
 public:
     CBaseScenario();

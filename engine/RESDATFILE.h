@@ -10,8 +10,8 @@
 // The directory is read with one read, lower-cased and sorted, so a lookup
 // is a bisection; every entry read seeks straight to the entry's bytes. The
 // file stays open for the reader's whole life. Sounds play asynchronously
-// from one buffer of the reader, which a new sound stops the old one before
-// refilling.
+// from one buffer of the reader; a new sound stops the old one before the
+// buffer is refilled.
 #pragma once
 
 #include "AnsiString.h"

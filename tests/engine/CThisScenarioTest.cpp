@@ -53,4 +53,11 @@ TEST_F(CThisScenarioTest, BeginTrainingResetsTheDrawAndTheTotals) {
     EXPECT_EQ(s.levelCount(2), 7);
 }
 
+TEST(boolToDigitStr, WritesTheValueInDecimal) {
+    EXPECT_EQ(boolToDigitStr(false), "0");
+    EXPECT_EQ(boolToDigitStr(true), "1");
+    EXPECT_EQ(boolToDigitStr(2), "2");
+    EXPECT_EQ(boolToDigitStr(255), "255");
+}
+
 }  // namespace
