@@ -190,7 +190,7 @@ AnsiString IntToStr(long long value) {
 }
 
 int StrToInt(const AnsiString& text) {
-    AnsiString t = text.Trim();
+    AnsiString t = text.TrimLeft();
     const char* begin = t.c_str();
     char* end = nullptr;
     errno = 0;

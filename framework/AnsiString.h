@@ -89,7 +89,7 @@ static_assert(sizeof(AnsiString) == sizeof(void*), "AnsiString is one pointer");
 
 AnsiString IntToStr(long long value);
 // Raises EConvertError naming the text when it is not a decimal integer that
-// fits 32 bits. Leading and trailing blanks are accepted, as the platform does.
+// fits 32 bits. Leading blanks are accepted, as the platform does; trailing ones are not.
 int StrToInt(const AnsiString& text);
 // Shortest form that reads back to the same value: "99", "0", "53.5714".
 AnsiString FloatToStr(double value);

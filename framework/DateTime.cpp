@@ -40,9 +40,9 @@ TDateTime systemNow() {
     return UnixToDateTime(tv.tv_sec) + tv.tv_usec / 1e6 / SecsPerDay;
 }
 
-AnsiString twoDigits(unsigned v) {
-    char buf[16];
-    int n = std::snprintf(buf, sizeof buf, "%02u", v);
+AnsiString threeFields(const char* format, WORD a, WORD b, WORD c) {
+    char buf[32];
+    int n = std::snprintf(buf, sizeof buf, format, unsigned{a}, unsigned{b}, unsigned{c});
     return AnsiString(buf, n);
 }
 
@@ -77,26 +77,34 @@ TDateTime EncodeTime(WORD hour, WORD min, WORD sec, WORD msec) {
 void DecodeDate(TDateTime t, WORD& year, WORD& month, WORD& day) {
     int y;
     unsigned m, d;
-    civilFromDays(static_cast<std::int64_t>(std::floor(t)), y, m, d);
+    // Before 1899-12-30 the whole part still counts the day and the fraction
+    // its time: -1.25 is 1899-12-29 06:00, so the day is cut toward zero.
+    civilFromDays(static_cast<std::int64_t>(std::trunc(t)), y, m, d);
     year = static_cast<WORD>(y);
     month = static_cast<WORD>(m);
     day = static_cast<WORD>(d);
 }
 
 TDateTime EncodeDate(WORD year, WORD month, WORD day) {
+    static constexpr unsigned daysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > daysInMonth[month - 1] + (month == 2 && leap)) {
+        throw EConvertError("Invalid argument to date encode");
+    }
     return static_cast<double>(daysFromCivil(year, month, day));
 }
 
 AnsiString TimeToStr(TDateTime t) {
     WORD h, m, s, ms;
     DecodeTime(t, h, m, s, ms);
-    return twoDigits(h) + ":" + twoDigits(m) + ":" + twoDigits(s);
+    return threeFields("%02u:%02u:%02u", h, m, s);
 }
 
 AnsiString DateToStr(TDateTime t) {
     WORD y, m, d;
     DecodeDate(t, y, m, d);
-    return IntToStr(y) + "-" + twoDigits(m) + "-" + twoDigits(d);
+    return threeFields("%04u-%02u-%02u", y, m, d);
 }
 
 TDateTime UnixToDateTime(std::int64_t seconds) {

@@ -2,7 +2,6 @@
 
 #include "DateTime.h"
 
-
 namespace crt {
 namespace {
 unsigned state = 1;

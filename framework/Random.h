@@ -5,7 +5,8 @@
 
 namespace crt {
 
-constexpr int RAND_MAX = 32767;
+// Not RAND_MAX: <cstdlib> defines that as a macro.
+constexpr int RandMax = 32767;
 
 int rand();
 void srand(unsigned seed);

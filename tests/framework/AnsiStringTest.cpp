@@ -39,6 +39,55 @@ TEST(AnsiString, CopiesShareUntilWritten) {
     EXPECT_EQ(b, AnsiString("Kot"));
 }
 
+TEST(AnsiString, EditingACopyLeavesTheSharedTextAlone) {
+    struct Case {
+        const char* name;
+        void (*edit)(AnsiString&);
+        const char* result;
+    } cases[] = {
+        {"Delete", [](AnsiString& s) { s.Delete(2, 2); }, "ka"},
+        {"Delete past the end", [](AnsiString& s) { s.Delete(3, 100); }, "ko"},
+        {"Insert", [](AnsiString& s) { s.Insert("r", 2); }, "krota"},
+        {"Insert before the start", [](AnsiString& s) { s.Insert("_", 0); }, "_kota"},
+        {"Insert after the end", [](AnsiString& s) { s.Insert("!", 99); }, "kota!"},
+        {"SetLength shorter", [](AnsiString& s) { s.SetLength(2); }, "ko"},
+        {"SetLength 0", [](AnsiString& s) { s.SetLength(0); }, ""},
+        {"append", [](AnsiString& s) { s += "mi"; }, "kotami"},
+        {"append itself", [](AnsiString& s) { s += s; }, "kotakota"},
+        {"insert itself", [](AnsiString& s) { s.Insert(s, 3); }, "kokotata"},
+        {"byte write", [](AnsiString& s) { s[4] = 'y'; }, "koty"},
+        {"assign", [](AnsiString& s) { s = "pies"; }, "pies"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnsiString original("kota");
+        const char* bytes = original.data();
+        AnsiString copy = original;
+        c.edit(copy);
+        EXPECT_EQ(copy, AnsiString(c.result));
+        EXPECT_EQ(copy.Length(), static_cast<int>(std::strlen(c.result)));
+        if (!copy.IsEmpty()) {
+            EXPECT_EQ(lengthField(copy), copy.Length());
+            EXPECT_EQ(copy.data()[copy.Length()], '\0');
+        }
+        EXPECT_EQ(original.data(), bytes);
+        EXPECT_EQ(original, AnsiString("kota"));
+        EXPECT_EQ(lengthField(original), 4);
+    }
+}
+
+TEST(AnsiString, GrowingKeepsTheTextAndZeroTerminates) {
+    AnsiString s("ab");
+    s.SetLength(5);
+    ASSERT_EQ(s.Length(), 5);
+    EXPECT_EQ(std::memcmp(s.data(), "ab\0\0\0", 6), 0);
+    AnsiString grown;
+    for (int i = 0; i < 1000; ++i) grown += AnsiString(static_cast<char>('a' + i % 26));
+    EXPECT_EQ(grown.Length(), 1000);
+    EXPECT_EQ(grown[1000], 'a' + 999 % 26);
+    EXPECT_EQ(grown.data()[1000], '\0');
+}
+
 TEST(AnsiString, LiteralsAreCodePage1250) {
     AnsiString s("Proszę wpisać brakujące litery.");
     EXPECT_EQ(s.Length(), 31);
@@ -53,11 +102,10 @@ TEST(AnsiString, ComparesUnsignedBytesPrefixFirst) {
         const char* b;
         int sign;
     } cases[] = {
-        {"Ab", "ab", -1},      // capitals first
-        {"ab", "abc", -1},     // a prefix sorts first
-        {"z", "ą", -1},        // 0x7A before 0xB9: unsigned
-        {"", "a", -1},
-        {"same", "same", 0},
+        {"Ab", "ab", -1},   // capitals first
+        {"ab", "abc", -1},  // a prefix sorts first
+        {"z", "ą", -1},     // 0x7A before 0xB9: unsigned
+        {"", "a", -1},     {"same", "same", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a);
@@ -94,8 +142,8 @@ TEST(AnsiString, PolishCaseMapping) {
 
 TEST(AnsiString, NumberConversions) {
     EXPECT_EQ(IntToStr(-42), AnsiString("-42"));
-    EXPECT_EQ(StrToInt(" 17 "), 17);
-    for (const char* bad : {"", "12a", "4294967296", "1 2", "--1"}) {
+    EXPECT_EQ(StrToInt("  17"), 17);
+    for (const char* bad : {"", "17 ", "12a", "4294967296", "1 2", "--1"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(StrToInt(bad), EConvertError);
     }

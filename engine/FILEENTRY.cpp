@@ -1,0 +1,25 @@
+#include "FILEENTRY.h"
+
+namespace {
+
+// The last "."-suffix of the name's last "\"-separated component, dot
+// included; empty when that component has no dot.
+AnsiString extensionOf(const AnsiString& name) {
+    for (int i = name.Length(); i >= 1 && name[i] != '\\'; --i) {
+        if (name[i] == '.') return name.SubString(i, name.Length() - i + 1);
+    }
+    return {};
+}
+
+std::uint8_t typeOfExtension(const AnsiString& extension) {
+    if (extension == ".jpg" || extension == ".jpeg") return FILEENTRY::Jpeg;
+    if (extension == ".txt") return FILEENTRY::Text;
+    if (extension == ".wav") return FILEENTRY::Wav;
+    if (extension == ".bmp") return FILEENTRY::Bitmap;
+    return FILEENTRY::ByExtension;
+}
+
+}  // namespace
+
+FILEENTRY::FILEENTRY(const AnsiString& name, std::uint8_t type, std::int32_t offset, std::int32_t size)
+    : name(name), size(size), offset(offset), type(type == ByExtension ? typeOfExtension(extensionOf(name)) : type) {}

@@ -1,0 +1,101 @@
+#include "RESDATFILE.h"
+
+#include "MMSystem.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::int32_t int32At(const unsigned char* p) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                     static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+}  // namespace
+
+RESDATFILE::RESDATFILE(const AnsiString& path) : path(path) {
+    file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = -1;
+        return;
+    }
+    if (std::fseek(file, 0, SEEK_END) == 0) fileSize = std::max(0L, std::ftell(file));
+    readHeader();
+    sound = std::make_unique<TMemoryStream>();
+}
+
+RESDATFILE::~RESDATFILE() {
+    if (file) std::fclose(file);
+    // The platform may still be reading the buffer.
+    if (sound && sound->Size() > 0) PlaySoundA(nullptr, nullptr, 0);
+}
+
+void RESDATFILE::readHeader() {
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[DirectoryLimit]);  // no need to zero what is read over
+    std::fseek(file, 0, SEEK_SET);
+    const std::size_t read = std::fread(buffer.get(), 1, DirectoryLimit, file);
+    entries.clear();
+
+    // A directory cut short, by the file's end or by the limit, keeps the
+    // records complete before the cut; a record whose bytes do not lie
+    // within the file is left out, so every entry can be read whole.
+    const unsigned char* end = buffer.get() + read;
+    const std::int32_t count = read >= 4 ? int32At(buffer.get()) : 0;
+    const unsigned char* p = buffer.get() + 4;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (end - p < 4) break;
+        const unsigned char* name = p + 4;
+        const auto* nul = static_cast<const unsigned char*>(std::memchr(name, 0, static_cast<std::size_t>(end - name)));
+        if (!nul || end - (nul + 1) < 12) break;
+        const std::int32_t offset = int32At(nul + 1);
+        const std::int32_t size = int32At(nul + 5);
+        const auto type = static_cast<std::uint8_t>(int32At(nul + 9) & 0xFF);
+        p = nul + 13;
+        if (offset < 0 || size < 0 || static_cast<long long>(offset) + size > fileSize) continue;
+        AnsiString lowerName =
+            AnsiString(reinterpret_cast<const char*>(name), static_cast<int>(nul - name)).LowerCase();
+        entries.emplace_back(lowerName, type, offset, size);
+    }
+    std::stable_sort(entries.begin(), entries.end());
+}
+
+int RESDATFILE::findEntry(const AnsiString& name) const {
+    const AnsiString key = name.LowerCase();
+    auto found = std::lower_bound(entries.begin(), entries.end(), key,
+                                  [](const FILEENTRY& e, const AnsiString& k) { return compare(e.name, k) < 0; });
+    return found != entries.end() && found->name == key ? static_cast<int>(found - entries.begin()) : -1;
+}
+
+void RESDATFILE::readEntry(int index, void* buffer) const {
+    const FILEENTRY& entry = entries[static_cast<std::size_t>(index)];
+    std::fseek(file, entry.offset, SEEK_SET);
+    const std::size_t read = std::fread(buffer, 1, static_cast<std::size_t>(entry.size), file);
+    // The directory admits only entries within the file; should the file
+    // have shrunk since, the rest of the buffer reads as zeros.
+    std::memset(static_cast<char*>(buffer) + read, 0, static_cast<std::size_t>(entry.size) - read);
+}
+
+int RESDATFILE::playSound(const AnsiString& name, int flags, bool fromFile) {
+    if (fromFile) {
+        const int played = sndPlaySoundA(name.c_str(), static_cast<UINT>(flags));
+        return played != 0 ? played : -1;
+    }
+    const int index = findEntry(name);
+    return index < 0 ? -1 : playWav(index, flags);
+}
+
+int RESDATFILE::playWav(int index, int flags) {
+    // Stopped first, so the buffer is never changed under a playing sound.
+    PlaySoundA(nullptr, nullptr, 0);
+    const std::size_t size = static_cast<std::size_t>(entries[static_cast<std::size_t>(index)].size);
+    sound->SetSize(size);
+    if (size > 0) readEntry(index, sound->Memory());
+    // The platform reads a WAV image as far as its RIFF header says; an
+    // entry holding less than that is not played rather than read past.
+    const auto* image = static_cast<const unsigned char*>(sound->Memory());
+    if (size < 12 || 8 + static_cast<std::uint64_t>(static_cast<std::uint32_t>(int32At(image + 4))) > size) return 0;
+    return PlaySoundA(static_cast<const char*>(sound->Memory()), nullptr, static_cast<DWORD>(flags) | SND_MEMORY);
+}

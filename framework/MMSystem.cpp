@@ -1,0 +1,304 @@
+#include "MMSystem.h"
+
+#include <SDL.h>
+
+#include <dlfcn.h>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <optional>
+
+namespace {
+
+// The PCM samples of a WAV image and how to read them.
+struct WavImage {
+    std::size_t imageSize = 0;  // RIFF header included
+    const unsigned char* samples = nullptr;
+    std::size_t sampleBytes = 0;  // whole frames only
+    SDL_AudioFormat format = 0;
+    int channels = 0;
+    int rate = 0;
+    int frameBytes = 0;
+};
+
+std::uint32_t le32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+std::optional<SDL_AudioFormat> sampleFormat(unsigned tag, unsigned bits) {
+    constexpr unsigned pcm = 1, ieeeFloat = 3;
+    if (tag == pcm && bits == 8) return AUDIO_U8;
+    if (tag == pcm && bits == 16) return AUDIO_S16LSB;
+    if (tag == pcm && bits == 32) return AUDIO_S32LSB;
+    if (tag == ieeeFloat && bits == 32) return AUDIO_F32LSB;
+    return std::nullopt;
+}
+
+// Reads a RIFF/WAVE image whose extent its own header gives, never past
+// `available` bytes. The image is trusted as far as it declares itself; a
+// data chunk that claims more than the image holds is cut to what it holds.
+std::optional<WavImage> parseWav(const unsigned char* image, std::size_t available) {
+    if (available < 12 || std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0) {
+        return std::nullopt;
+    }
+    WavImage wav;
+    wav.imageSize = std::min<std::uint64_t>(8 + static_cast<std::uint64_t>(le32(image + 4)), available);
+    const unsigned char* fmt = nullptr;
+    std::size_t fmtSize = 0;
+    std::size_t at = 12;
+    while (at + 8 <= wav.imageSize && !wav.samples) {
+        const unsigned char* chunk = image + at;
+        std::size_t size = std::min<std::uint64_t>(le32(chunk + 4), wav.imageSize - at - 8);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            fmt = chunk + 8;
+            fmtSize = size;
+        } else if (std::memcmp(chunk, "data", 4) == 0 && fmt) {
+            wav.samples = chunk + 8;
+            wav.sampleBytes = size;
+        }
+        at += 8 + size + (size & 1);  // chunks are padded to even sizes
+    }
+    if (!fmt || fmtSize < 16 || !wav.samples) return std::nullopt;
+
+    unsigned tag = le16(fmt);
+    constexpr unsigned extensible = 0xFFFE;
+    if (tag == extensible) {
+        if (fmtSize < 26) return std::nullopt;
+        tag = le16(fmt + 24);  // the sub-format's leading number
+    }
+    wav.channels = le16(fmt + 2);
+    wav.rate = static_cast<int>(std::min<std::uint32_t>(le32(fmt + 4), std::numeric_limits<int>::max()));
+    unsigned blockAlign = le16(fmt + 12), bits = le16(fmt + 14);
+    std::optional<SDL_AudioFormat> format = sampleFormat(tag, bits);
+    if (!format || wav.channels < 1 || wav.channels > 8 || wav.rate < 1 ||
+        blockAlign != static_cast<unsigned>(wav.channels) * bits / 8) {
+        return std::nullopt;
+    }
+    wav.format = *format;
+    wav.frameBytes = static_cast<int>(blockAlign);
+    wav.sampleBytes -= wav.sampleBytes % blockAlign;
+    return wav;
+}
+
+std::optional<std::vector<unsigned char>> readFile(const char* name) {
+    std::FILE* f = std::fopen(name, "rb");
+    if (!f) return std::nullopt;
+    std::vector<unsigned char> bytes;
+    unsigned char block[65536];
+    std::size_t n;
+    while ((n = std::fread(block, 1, sizeof block, f)) > 0) bytes.insert(bytes.end(), block, block + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return bytes;
+}
+
+// ALSA reports a missing sound card with a dozen lines on stderr. It is loaded
+// by SDL, so its error handler is reached through the already loaded library.
+extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(quietAlsa);
+    }
+    dlclose(alsa);
+}
+
+// The one audio device and the one sound it plays. The audio thread reads the
+// sound only under the lock, so whoever takes the lock to stop a sound knows
+// that its bytes are no longer read.
+class SoundDevice {
+public:
+    ~SoundDevice() { close(); }
+
+    // `owned` keeps a file's bytes alive while they play; memory images play
+    // from the caller's buffer.
+    bool play(const WavImage& wav, std::vector<unsigned char> owned, bool wait) {
+        if (!open()) return false;
+        SDL_AudioStream* stream = SDL_NewAudioStream(wav.format, static_cast<Uint8>(wav.channels), wav.rate,
+                                                     output_.format, output_.channels, output_.freq);
+        if (!stream) return false;
+        std::unique_lock lock(mutex_);
+        endLocked();
+        stream_ = stream;
+        next_ = wav.samples;
+        left_ = wav.sampleBytes;
+        frameBytes_ = wav.frameBytes;
+        flushed_ = false;
+        owned_ = std::move(owned);
+        if (wait) {
+            std::uint64_t mine = serial_;
+            // A stalled device must not hang the caller: give up a little
+            // after the sound should have ended.
+            auto seconds = static_cast<double>(wav.sampleBytes / wav.frameBytes) / wav.rate + 2.0;
+            if (!ended_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return serial_ != mine; })) {
+                endLocked();
+            }
+        }
+        return true;
+    }
+
+    void stop() {
+        std::lock_guard lock(mutex_);
+        endLocked();
+    }
+
+    void close() {
+        stop();
+        if (device_) SDL_CloseAudioDevice(device_);  // joins the audio thread
+        if (audioInitialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device_ = 0;
+        audioInitialised_ = failed_ = false;
+    }
+
+private:
+    bool open() {
+        if (device_) return true;
+        if (failed_) return false;
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // signals belong to the host
+        failed_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return reportMissing();
+        audioInitialised_ = true;
+        silenceAlsa();
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &SoundDevice::fillCallback;
+        want.userdata = this;
+        // No changes allowed: SDL adapts this format to the hardware itself.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &output_, 0);
+        if (!device_) return reportMissing();
+        failed_ = false;
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
+    }
+
+    static bool reportMissing() {
+        static bool reported = false;
+        if (!reported) std::fprintf(stderr, "No audio output (%s); sounds are not played.\n", SDL_GetError());
+        reported = true;
+        return false;
+    }
+
+    static void SDLCALL fillCallback(void* self, Uint8* out, int len) {
+        static_cast<SoundDevice*>(self)->fill(out, len);
+    }
+
+    void fill(Uint8* out, int len) {
+        std::memset(out, output_.silence, static_cast<std::size_t>(len));
+        std::lock_guard lock(mutex_);
+        int got = 0;
+        while (stream_ && got < len) {
+            int n = SDL_AudioStreamGet(stream_, out + got, len - got);
+            if (n < 0) {
+                endLocked();
+                break;
+            }
+            got += n;
+            if (got == len) break;
+            if (left_ > 0) {
+                auto chunk = std::min<std::size_t>(left_, static_cast<std::size_t>(frameBytes_) * 4096);
+                if (SDL_AudioStreamPut(stream_, next_, static_cast<int>(chunk)) != 0) {
+                    endLocked();
+                    break;
+                }
+                next_ += chunk;
+                left_ -= chunk;
+            } else if (!flushed_) {
+                SDL_AudioStreamFlush(stream_);
+                flushed_ = true;
+            } else if (n == 0) {
+                endLocked();  // played to the end
+            }
+        }
+    }
+
+    void endLocked() {
+        if (!stream_) return;
+        SDL_FreeAudioStream(stream_);
+        stream_ = nullptr;
+        next_ = nullptr;
+        left_ = 0;
+        std::vector<unsigned char>().swap(owned_);  // a file's bytes are not kept once played
+        ++serial_;
+        ended_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    SDL_AudioDeviceID device_ = 0;
+    bool audioInitialised_ = false;
+    bool failed_ = false;  // opening failed: no retry until close()
+    SDL_AudioSpec output_{};
+
+    // The sound playing, or none when stream_ is null.
+    SDL_AudioStream* stream_ = nullptr;
+    const unsigned char* next_ = nullptr;
+    std::size_t left_ = 0;
+    int frameBytes_ = 1;
+    bool flushed_ = false;
+    std::vector<unsigned char> owned_;
+    std::uint64_t serial_ = 0;  // counts ended sounds, for SND_SYNC
+};
+
+SoundDevice device;
+
+bool recording = false;
+std::vector<SoundCall> recorded;
+
+BOOL playImage(const unsigned char* image, std::size_t available, std::vector<unsigned char> owned, DWORD flags,
+               SoundCall call) {
+    std::optional<WavImage> wav = parseWav(image, available);
+    if (recording) {
+        if (wav && (flags & SND_MEMORY)) call.bytes.assign(image, image + wav->imageSize);
+        recorded.push_back(std::move(call));
+        return wav ? 1 : 0;
+    }
+    return wav && device.play(*wav, std::move(owned), !(flags & SND_ASYNC)) ? 1 : 0;
+}
+
+}  // namespace
+
+BOOL PlaySoundA(const char* pszSound, void*, DWORD fdwSound) {
+    if (!pszSound) {
+        if (recording) recorded.push_back({SoundCall::Stop, fdwSound, {}, {}});
+        device.stop();
+        return 1;
+    }
+    if (fdwSound & SND_MEMORY) {
+        auto image = reinterpret_cast<const unsigned char*>(pszSound);
+        return playImage(image, std::numeric_limits<std::size_t>::max(), {}, fdwSound,
+                         {SoundCall::Play, fdwSound, {}, {}});
+    }
+    SoundCall call{SoundCall::Play, fdwSound, {}, pszSound};
+    std::optional<std::vector<unsigned char>> file = readFile(pszSound);
+    if (!file) {
+        if (recording) recorded.push_back(std::move(call));
+        return 0;
+    }
+    const unsigned char* bytes = file->data();
+    std::size_t size = file->size();
+    return playImage(bytes, size, std::move(*file), fdwSound, std::move(call));
+}
+
+BOOL sndPlaySoundA(const char* pszSound, UINT fuSound) { return PlaySoundA(pszSound, nullptr, fuSound); }
+
+void StartSoundRecording() {
+    device.stop();
+    recording = true;
+}
+void StopSoundRecording() { recording = false; }
+const std::vector<SoundCall>& RecordedSounds() { return recorded; }
+void ClearRecordedSounds() { recorded.clear(); }
+
+void CloseSoundDevice() { device.close(); }

@@ -1,0 +1,62 @@
+// Sound playback in place of the system's multimedia calls: WAV images played
+// from memory or from a file, one sound at a time.
+//
+// A new sound stops the one playing; nothing is mixed or queued. Stopping is
+// synchronous: once PlaySoundA(nullptr, ...) or the next sound's call has
+// returned, the old image is never read again, so its buffer may be reused or
+// freed. A sound played from memory is read from the caller's buffer while it
+// plays, so that buffer must stay valid until the sound ends or is stopped.
+//
+// The audio device is opened on the first sound and kept open. Without one
+// (no sound card, a driver that does not exist) every sound call returns 0
+// at once and one line says so on stderr, once per process.
+//
+// Tests record the calls instead of playing them (StartSoundRecording).
+#pragma once
+
+#include "AnsiString.h"
+
+#include <cstdint>
+#include <vector>
+
+using BOOL = int;
+using DWORD = std::uint32_t;
+using UINT = unsigned int;
+
+constexpr DWORD SND_SYNC = 0x0000;       // return when the sound has played
+constexpr DWORD SND_ASYNC = 0x0001;      // return at once
+constexpr DWORD SND_NODEFAULT = 0x0002;  // no fallback sound on failure (there is never one here)
+constexpr DWORD SND_MEMORY = 0x0004;     // the sound argument points to a whole WAV image
+constexpr DWORD SND_FILENAME = 0x00020000;
+
+// pszSound null stops the sound playing. With SND_MEMORY it points to a WAV
+// image (its extent is read from the image's RIFF header); otherwise it names
+// a WAV file, which is read whole before the call returns. Non-zero when the
+// sound started (with SND_SYNC: played); 0 for a missing or malformed sound
+// or when there is no audio device. A call that fails leaves the sound
+// playing untouched. hmod is ignored.
+//
+// Images hold uncompressed PCM of 8, 16 or 32 bits, or 32-bit float, 1 to 8
+// channels; 24-bit and compressed formats count as malformed.
+BOOL PlaySoundA(const char* pszSound, void* hmod, DWORD fdwSound);
+// The same with a file name, or with SND_MEMORY a memory image.
+BOOL sndPlaySoundA(const char* pszSound, UINT fuSound);
+
+// Test backend. While recording, every call is recorded and nothing plays;
+// a call returns what it would return with a working device (1 for a stop
+// or a well-formed sound, 0 for a missing or malformed one).
+struct SoundCall {
+    enum Kind { Play, Stop } kind;
+    DWORD flags;
+    std::vector<unsigned char> bytes;  // the WAV image, copied at call time (SND_MEMORY and well-formed)
+    AnsiString fileName;               // the file named (without SND_MEMORY)
+};
+void StartSoundRecording();  // also stops a sound playing
+void StopSoundRecording();
+const std::vector<SoundCall>& RecordedSounds();
+void ClearRecordedSounds();
+
+// Stops the sound and closes the audio device; the next sound opens it again
+// (reading SDL_AUDIODRIVER anew). Runs by itself when the module is unloaded,
+// so that no audio thread outlives the code it calls.
+void CloseSoundDevice();

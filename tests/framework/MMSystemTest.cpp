@@ -1,0 +1,276 @@
+#include "MMSystem.h"
+#include "WavFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+const char* image(const std::vector<unsigned char>& wav) { return reinterpret_cast<const char*>(wav.data()); }
+
+std::string writeTempFile(const char* name, const std::vector<unsigned char>& bytes) {
+    std::string path = ::testing::TempDir() + name;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    EXPECT_TRUE(f);
+    if (f) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    return path;
+}
+
+// A WAV image in pages of its own, so that a test can forbid every read of
+// it: a read after that ends the test program with a fault.
+class GuardedImage {
+public:
+    explicit GuardedImage(const std::vector<unsigned char>& wav)
+        : size_((wav.size() + getpagesize() - 1) / getpagesize() * getpagesize()),
+          pages_(mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) {
+        std::memcpy(pages_, wav.data(), wav.size());
+    }
+    ~GuardedImage() { munmap(pages_, size_); }
+    const char* sound() const { return static_cast<const char*>(pages_); }
+    void forbidReads() { ASSERT_EQ(mprotect(pages_, size_, PROT_NONE), 0); }
+
+private:
+    std::size_t size_;
+    void* pages_;
+};
+
+// A WAV image with one thing spoilt, and one that stays well-formed.
+struct ImageCase {
+    const char* name;
+    std::vector<unsigned char> wav;
+    bool wellFormed;
+};
+
+std::vector<ImageCase> imageCases() {
+    auto spoilt = [](auto change) {
+        std::vector<unsigned char> wav = MakeWav(100);
+        change(wav);
+        return wav;
+    };
+    auto withChunkBeforeData = [] {
+        // An odd-sized "LIST" chunk, padded to an even size, before "data".
+        std::vector<unsigned char> wav = MakeWav(100);
+        std::vector<unsigned char> list = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+        wav.insert(wav.begin() + 36, list.begin(), list.end());
+        PutLe32(wav, 4, static_cast<std::uint32_t>(wav.size() - 8));
+        return wav;
+    };
+    return {
+        {"16-bit mono", MakeWav(100), true},
+        {"8-bit stereo", MakeWav(100, {2, 11025, 8, 1}), true},
+        {"32-bit float", MakeWav(100, {2, 48000, 32, 3}), true},
+        {"32-bit integer, 6 channels", MakeWav(100, {6, 44100, 32, 1}), true},
+        {"no samples", MakeWav(0), true},
+        {"chunk before data", withChunkBeforeData(), true},
+        {"data longer than the image", spoilt([](auto& w) { PutLe32(w, 40, 100000); }), true},
+        {"extensible PCM", spoilt([](auto& w) {
+             PutLe16(w, 20, 0xFFFE);
+             PutLe32(w, 16, 40);
+             w.insert(w.begin() + 36, 24, 0);
+             PutLe16(w, 36, 22);     // extra size
+             PutLe16(w, 36 + 8, 1);  // sub-format PCM
+             PutLe32(w, 4, static_cast<std::uint32_t>(w.size() - 8));
+         }),
+         true},
+
+        {"not RIFF", spoilt([](auto& w) { w[0] = 'X'; }), false},
+        {"not WAVE", spoilt([](auto& w) { w[11] = 'X'; }), false},
+        {"no fmt chunk", spoilt([](auto& w) { w[12] = 'X'; }), false},
+        {"no data chunk", spoilt([](auto& w) { w[36] = 'X'; }), false},
+        {"RIFF size ends before data", spoilt([](auto& w) { PutLe32(w, 4, 30); }), false},
+        {"fmt chunk too short", spoilt([](auto& w) { PutLe32(w, 16, 14); }), false},
+        {"compressed", spoilt([](auto& w) { PutLe16(w, 20, 2); }), false},
+        {"no channels", spoilt([](auto& w) { PutLe16(w, 22, 0); }), false},
+        {"nine channels", spoilt([](auto& w) { PutLe16(w, 22, 9); }), false},
+        {"sample rate 0", spoilt([](auto& w) { PutLe32(w, 24, 0); }), false},
+        {"24-bit", spoilt([](auto& w) {
+             PutLe16(w, 34, 24);
+             PutLe16(w, 32, 3);
+         }),
+         false},
+        {"block size not matching", spoilt([](auto& w) { PutLe16(w, 32, 4); }), false},
+    };
+}
+
+class SoundRecording : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearRecordedSounds();
+        StartSoundRecording();
+    }
+    void TearDown() override {
+        StopSoundRecording();
+        ClearRecordedSounds();
+    }
+};
+
+TEST_F(SoundRecording, RecordsWhatWasAskedInOrder) {
+    std::vector<unsigned char> wav = MakeWav(50);
+    std::string file = writeTempFile("recorded.wav", wav);
+    std::vector<unsigned char> played = wav;
+
+    EXPECT_EQ(PlaySoundA(nullptr, nullptr, 0), 1);
+    EXPECT_EQ(PlaySoundA(image(played), nullptr, SND_ASYNC | SND_MEMORY), 1);
+    std::fill(played.begin(), played.end(), 0);  // the caller reuses its buffer
+    EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_ASYNC), 1);
+    EXPECT_EQ(sndPlaySoundA((file + ".missing").c_str(), SND_ASYNC | SND_NODEFAULT), 0);
+    EXPECT_EQ(PlaySoundA(file.c_str(), nullptr, SND_FILENAME), 1);  // SND_SYNC: no waiting while recording
+    std::filesystem::remove(file);
+
+    const std::vector<SoundCall>& calls = RecordedSounds();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0].kind, SoundCall::Stop);
+    EXPECT_EQ(calls[1].kind, SoundCall::Play);
+    EXPECT_EQ(calls[1].flags, SND_ASYNC | SND_MEMORY);
+    EXPECT_EQ(calls[1].bytes, wav);  // copied at the call, whole image
+    EXPECT_TRUE(calls[1].fileName.IsEmpty());
+    EXPECT_EQ(calls[2].fileName, AnsiString(file.c_str()));
+    EXPECT_TRUE(calls[2].bytes.empty());
+    EXPECT_EQ(calls[2].flags, SND_ASYNC);
+    EXPECT_EQ(calls[3].fileName, AnsiString((file + ".missing").c_str()));
+    EXPECT_EQ(calls[4].flags, SND_FILENAME);
+
+    ClearRecordedSounds();
+    StopSoundRecording();
+    EXPECT_TRUE(RecordedSounds().empty());
+}
+
+TEST_F(SoundRecording, ReturnsWhetherTheImageIsWellFormed) {
+    for (const ImageCase& c : imageCases()) {
+        SCOPED_TRACE(c.name);
+        ClearRecordedSounds();
+        EXPECT_EQ(PlaySoundA(image(c.wav), nullptr, SND_ASYNC | SND_MEMORY), c.wellFormed ? 1 : 0);
+        ASSERT_EQ(RecordedSounds().size(), 1u);
+        // The image's extent comes from its header.
+        if (c.wellFormed) {
+            EXPECT_EQ(RecordedSounds()[0].bytes, c.wav);
+        }
+    }
+}
+
+// The real device, on SDL's dummy driver: it consumes samples in real time
+// without a sound card.
+class SoundDevicePlayback : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        CloseSoundDevice();
+    }
+    void TearDown() override {
+        PlaySoundA(nullptr, nullptr, 0);
+        CloseSoundDevice();
+    }
+    // Keeps the audio thread busy for a few buffers: any read of an image
+    // whose reads are forbidden faults meanwhile.
+    static void playShortSoundToTheEnd() {
+        std::vector<unsigned char> next = MakeWavMs(60);
+        EXPECT_EQ(PlaySoundA(image(next), nullptr, SND_SYNC | SND_MEMORY), 1);
+    }
+};
+
+TEST_F(SoundDevicePlayback, AsyncCallsReturnAtOnce) {
+    std::vector<unsigned char> wav = MakeWavMs(2000);
+    auto start = Clock::now();
+    ASSERT_EQ(PlaySoundA(image(wav), nullptr, SND_ASYNC | SND_MEMORY), 1);
+    double first = msSince(start);  // opens the device
+
+    std::vector<double> calls;
+    for (int i = 0; i < 50; ++i) {
+        start = Clock::now();
+        ASSERT_EQ(PlaySoundA(image(wav), nullptr, SND_ASYNC | SND_MEMORY), 1);
+        calls.push_back(msSince(start));
+    }
+    std::sort(calls.begin(), calls.end());
+    std::printf("PlaySoundA with SND_ASYNC: first call (device opening) %.3f ms, then median %.3f ms, max %.3f ms\n",
+                first, calls[calls.size() / 2], calls.back());
+    // Loose bounds only: a loaded machine may stall any call for a while.
+    EXPECT_LT(first, 500.0);
+    EXPECT_LT(calls.back(), 200.0);
+}
+
+TEST_F(SoundDevicePlayback, ImagesPlayOrAreRejected) {
+    for (const ImageCase& c : imageCases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PlaySoundA(image(c.wav), nullptr, SND_ASYNC | SND_MEMORY), c.wellFormed ? 1 : 0);
+    }
+}
+
+TEST_F(SoundDevicePlayback, SyncCallReturnsWhenThePlayingIsDone) {
+    GuardedImage played(MakeWavMs(300));
+    auto start = Clock::now();
+    EXPECT_EQ(PlaySoundA(played.sound(), nullptr, SND_SYNC | SND_MEMORY), 1);
+    double took = msSince(start);
+    // The dummy driver takes samples at their pace, give or take a buffer.
+    EXPECT_GT(took, 150.0);
+    EXPECT_LT(took, 2300.0);
+    played.forbidReads();
+    playShortSoundToTheEnd();
+}
+
+TEST_F(SoundDevicePlayback, StoppedImageIsNeverReadAgain) {
+    GuardedImage playing(MakeWavMs(3000));
+    ASSERT_EQ(PlaySoundA(playing.sound(), nullptr, SND_ASYNC | SND_MEMORY), 1);
+    ASSERT_EQ(PlaySoundA(nullptr, nullptr, 0), 1);
+    playing.forbidReads();
+    playShortSoundToTheEnd();
+}
+
+TEST_F(SoundDevicePlayback, NewSoundStopsTheOnePlaying) {
+    GuardedImage first(MakeWavMs(3000));
+    ASSERT_EQ(PlaySoundA(first.sound(), nullptr, SND_ASYNC | SND_MEMORY), 1);
+    auto start = Clock::now();
+    playShortSoundToTheEnd();
+    EXPECT_LT(msSince(start), 2000.0);  // not queued behind the first
+    first.forbidReads();
+    playShortSoundToTheEnd();  // the first is neither mixed in nor resumed
+}
+
+TEST_F(SoundDevicePlayback, FileIsReadWholeBeforeTheCallReturns) {
+    std::string file = writeTempFile("played.wav", MakeWavMs(1000));
+    EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_ASYNC), 1);
+    std::filesystem::remove(file);  // plays on from its own copy
+    EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_ASYNC), 0);
+}
+
+TEST(SoundDeviceMissing, CallsFailFastAndQuietly) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    CloseSoundDevice();
+    std::vector<unsigned char> wav = MakeWavMs(500);
+    ::testing::internal::CaptureStderr();
+    auto start = Clock::now();
+    BOOL first = PlaySoundA(image(wav), nullptr, SND_ASYNC | SND_MEMORY);
+    BOOL again = sndPlaySoundA(image(wav), SND_ASYNC | SND_MEMORY);
+    BOOL sync = PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY);
+    BOOL stop = PlaySoundA(nullptr, nullptr, 0);
+    double took = msSince(start);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CloseSoundDevice();
+
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(again, 0);
+    EXPECT_EQ(sync, 0);
+    EXPECT_EQ(stop, 1);  // nothing plays, which is what was asked
+    EXPECT_LT(took, 200.0);
+    EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+}  // namespace
