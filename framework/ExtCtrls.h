@@ -69,7 +69,7 @@ private:
 };
 
 // Shows its picture: at its own size in the top left corner (or centred
-// with Center), or scaled to the control with Stretch (keeping its aspect
+// with Center), or scaled to the control with Stretch (keeping its proportions
 // with Proportional).
 class TImage : public TGraphicControl {
 public:
