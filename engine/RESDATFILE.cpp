@@ -1,5 +1,8 @@
 #include "RESDATFILE.h"
 
+#include "ExtCtrls.h"
+#include "FileSystem.h"
+#include "Graphics.h"
 #include "MMSystem.h"
 
 #include <algorithm>
@@ -76,6 +79,40 @@ void RESDATFILE::readEntry(int index, void* buffer) const {
     // The directory admits only entries within the file; should the file
     // have shrunk since, the rest of the buffer reads as zeros.
     std::memset(static_cast<char*>(buffer) + read, 0, static_cast<std::size_t>(entry.size) - read);
+}
+
+void RESDATFILE::loadPicture(int index, TImage* image, TGraphic* graphic) const {
+    image->Picture->Graphic = graphic;
+    TMemoryStream stream;
+    const std::size_t size = static_cast<std::size_t>(entries[static_cast<std::size_t>(index)].size);
+    stream.SetSize(size);
+    if (size > 0) readEntry(index, stream.Memory());
+    stream.Position = 0;
+    graphic->LoadFromStream(&stream);
+}
+
+int RESDATFILE::loadJpg(int index, TImage* image) const {
+    loadPicture(index, image, new TJPEGImage);
+    return 1;
+}
+
+int RESDATFILE::loadBmp(int index, TImage* image) const {
+    try {
+        loadPicture(index, image, new TBitmap);
+    } catch (const Exception&) {
+        return 0;
+    }
+    return 1;
+}
+
+int RESDATFILE::loadImage(const AnsiString& name, TImage* image, bool fromFile) const {
+    if (fromFile) {
+        if (!FileExists(name)) return -1;
+        image->Picture->LoadFromFile(name);
+        return 1;
+    }
+    const int index = findEntry(name);
+    return index < 0 ? -1 : loadBmp(index, image);
 }
 
 int RESDATFILE::playSound(const AnsiString& name, int flags, bool fromFile) {
