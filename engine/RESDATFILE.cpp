@@ -4,6 +4,7 @@
 #include "FileSystem.h"
 #include "Graphics.h"
 #include "MMSystem.h"
+#include "SysUtils.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -81,22 +82,20 @@ void RESDATFILE::readEntry(int index, void* buffer) const {
     std::memset(static_cast<char*>(buffer) + read, 0, static_cast<std::size_t>(entry.size) - read);
 }
 
-void RESDATFILE::loadPicture(int index, TImage* image, TGraphic* graphic) const {
-    image->Picture->Graphic = graphic;
+void RESDATFILE::loadPicture(int index, TImage* image, TGraphic* graphic) {
     TMemoryStream stream;
-    const std::size_t size = static_cast<std::size_t>(entries[static_cast<std::size_t>(index)].size);
-    stream.SetSize(size);
-    if (size > 0) readEntry(index, stream.Memory());
-    stream.Position = 0;
+    stream.SetSize(static_cast<std::size_t>(entries[static_cast<std::size_t>(index)].size));
+    if (stream.Size() > 0) readEntry(index, stream.Memory());
+    image->Picture->Graphic = graphic;
     graphic->LoadFromStream(&stream);
 }
 
-int RESDATFILE::loadJpg(int index, TImage* image) const {
+int RESDATFILE::loadJpg(int index, TImage* image) {
     loadPicture(index, image, new TJPEGImage);
     return 1;
 }
 
-int RESDATFILE::loadBmp(int index, TImage* image) const {
+int RESDATFILE::loadBmp(int index, TImage* image) {
     try {
         loadPicture(index, image, new TBitmap);
     } catch (const Exception&) {
@@ -105,7 +104,7 @@ int RESDATFILE::loadBmp(int index, TImage* image) const {
     return 1;
 }
 
-int RESDATFILE::loadImage(const AnsiString& name, TImage* image, bool fromFile) const {
+int RESDATFILE::loadImage(const AnsiString& name, TImage* image, bool fromFile) {
     if (fromFile) {
         if (!FileExists(name)) return -1;
         image->Picture->LoadFromFile(name);

@@ -18,14 +18,14 @@
 #include "Classes.h"
 #include "FILEENTRY.h"
 
-class TGraphic;
-class TImage;
-
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 using RESDATFILEHDR = std::vector<FILEENTRY>;
+
+class TGraphic;
+class TImage;
 
 class RESDATFILE {
 public:
@@ -46,17 +46,17 @@ public:
     // buffer of at least its size.
     void readEntry(int index, void* buffer) const;
 
-    // Pictures into an image, from a valid entry. The image's picture takes a
-    // new graphic of the kind before it decodes, so a failed decode leaves
-    // it empty. loadJpg: 1, or the JPEG decoder's exception to the caller.
-    // loadBmp: 1, or 0 when the bitmap could not be decoded.
-    int loadJpg(int index, TImage* image) const;
-    int loadBmp(int index, TImage* image) const;
-    // fromFile: the name is a picture file's path; -1 when there is no such
-    // file, else 1 once the picture has loaded it (a failure raises). Else
-    // the archive entry of that name as a bitmap: -1 when there is none,
-    // else loadBmp's result.
-    int loadImage(const AnsiString& name, TImage* image, bool fromFile) const;
+    // Decodes a valid entry as a JPEG picture into the image: 1, or the
+    // decoder's EJPEG when it cannot.
+    int loadJpg(int index, TImage* image);
+    // Decodes a valid entry as a bitmap into the image: 1, or 0 when it
+    // cannot (the image then holds an empty bitmap).
+    int loadBmp(int index, TImage* image);
+    // fromFile: the name is a picture file's path, loaded by its extension
+    // (a failure raises); -1 when there is no such file. Otherwise the archive
+    // entry of that name, always as a bitmap: -1 when there is none (the
+    // image keeps its picture), else loadBmp's result.
+    int loadImage(const AnsiString& name, TImage* image, bool fromFile);
 
     // fromFile: the name is a WAV file's path; the platform's result, or -1
     // when it did not play. Otherwise the archive entry of that name: -1 when
@@ -73,9 +73,8 @@ public:
 
 private:
     void readHeader();
-    // Reads the entry into a stream and has the graphic, given to the
-    // image's picture first, decode it.
-    void loadPicture(int index, TImage* image, TGraphic* graphic) const;
+    // The image's picture takes the graphic over, which then reads the entry.
+    void loadPicture(int index, TImage* image, TGraphic* graphic);
 
     std::FILE* file = nullptr;
     long fileSize = 0;

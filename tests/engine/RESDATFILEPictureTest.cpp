@@ -1,6 +1,4 @@
-// Pictures from the archive, or from a file, into an image.
 #include "ArchiveWriter.h"
-#include "BmpFixture.h"
 #include "ExtCtrls.h"
 #include "Graphics.h"
 #include "Jpeg.h"
@@ -9,53 +7,91 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QImage>
+
 #include <fstream>
+#include <memory>
+#include <string>
 
 namespace {
 
-QColor pixel(const TImage& image) { return image.Picture->Graphic->Image().pixelColor(0, 0); }
-
-TEST(ArchivePictures, BitmapsAndJpegsDecodeIntoTheImageAndBadBitmapsGiveZero) {
-    TempDir dir;
-    QImage blue(4, 4, QImage::Format_RGB888);
-    blue.fill(QColor(0, 0, 255));
-    const auto jpeg = MakeJpeg(blue);
-    ArchiveWriter()
-        .add("std\\red.bmp", MakeBmp(QColor(255, 0, 0), 3, 2))
-        .add("blue.jpg", std::string(jpeg.begin(), jpeg.end()))
-        .add("bad.bmp", "not a bitmap")
-        .add("bad.jpg", "not a jpeg")
-        .write(dir.file("a.dat"));
-    RESDATFILE archive(dir.file("a.dat").c_str());
-    TImage image(nullptr);
-
-    EXPECT_EQ(archive.loadImage("STD\\Red.bmp", &image, false), 1);
-    EXPECT_EQ(image.Picture->Width, 3);
-    EXPECT_EQ(pixel(image), QColor(255, 0, 0));
-    EXPECT_EQ(archive.loadImage("std\\none.bmp", &image, false), -1);
-    EXPECT_EQ(pixel(image), QColor(255, 0, 0));  // a missing entry changes nothing
-
-    EXPECT_EQ(archive.loadJpg(archive.findEntry("blue.jpg"), &image), 1);
-    EXPECT_LT(pixel(image).red(), 16);
-    EXPECT_GT(pixel(image).blue(), 240);
-
-    // A bitmap that does not decode leaves the picture with an empty one.
-    EXPECT_EQ(archive.loadImage("bad.bmp", &image, false), 0);
-    EXPECT_TRUE(image.Picture->Graphic->Empty);
-    EXPECT_THROW(archive.loadJpg(archive.findEntry("bad.jpg"), &image), EJPEG);
+std::string bmpOf(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes.toStdString();
 }
 
-TEST(ArchivePictures, APictureFileLoadsByItsOwnExtension) {
+std::string jpegOf(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    std::vector<unsigned char> bytes = MakeJpeg(picture);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class PictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ArchiveWriter()
+            .add("std\\_głośnik.bmp", bmpOf(12, 7))
+            .add("std\\zepsuty.bmp", "BM not really")
+            .add("zdjecie.jpg", jpegOf(9, 5))
+            .add("zepsute.jpg", "\xFF\xD8 cut short")
+            .write(dir.file("a.dat"));
+        reader = std::make_unique<RESDATFILE>(dir.file("a.dat").c_str());
+    }
+    int index(const char* name) const { return reader->findEntry(name); }
+
     TempDir dir;
-    const std::string bmp = MakeBmp(QColor(0, 255, 0));
-    std::ofstream(dir.file("g.bmp"), std::ios::binary) << bmp;
-    RESDATFILE archive(dir.file("none.dat").c_str());
-    TImage image(nullptr);
-    EXPECT_EQ(archive.loadImage(dir.file("g.bmp").c_str(), &image, true), 1);
-    EXPECT_EQ(pixel(image), QColor(0, 255, 0));
-    EXPECT_EQ(archive.loadImage(dir.file("none.bmp").c_str(), &image, true), -1);
-    EXPECT_EQ(archive.loadImage("g.bmp", &image, false), -1);  // the failed archive has no entry
+    std::unique_ptr<RESDATFILE> reader;
+    TImage image{nullptr};
+};
+
+TEST_F(PictureTest, BitmapsAndJpegsDecodeIntoTheImage) {
+    EXPECT_EQ(reader->loadBmp(index("std\\_GŁOŚNIK.bmp"), &image), 1);
+    EXPECT_EQ(image.Picture->Width, 12);
+    EXPECT_EQ(image.Picture->Height, 7);
+    EXPECT_NE(dynamic_cast<TBitmap*>(image.Picture->Graphic()), nullptr);
+
+    EXPECT_EQ(reader->loadJpg(index("zdjecie.jpg"), &image), 1);
+    EXPECT_EQ(image.Picture->Width, 9);
+    EXPECT_NE(dynamic_cast<TJPEGImage*>(image.Picture->Graphic()), nullptr);
+}
+
+TEST_F(PictureTest, ABitmapThatDoesNotDecodeLeavesAnEmptyBitmap) {
+    reader->loadBmp(index("std\\_głośnik.bmp"), &image);
+    EXPECT_EQ(reader->loadBmp(index("std\\zepsuty.bmp"), &image), 0);
+    ASSERT_NE(dynamic_cast<TBitmap*>(image.Picture->Graphic()), nullptr);
+    EXPECT_TRUE(image.Picture->Graphic()->Empty());
+}
+
+TEST_F(PictureTest, AJpegThatDoesNotDecodeRaisesToTheCaller) {
+    EXPECT_THROW(reader->loadJpg(index("zepsute.jpg"), &image), EJPEG);
+}
+
+TEST_F(PictureTest, LoadImageByNameIsAlwaysABitmap) {
+    EXPECT_EQ(reader->loadImage("std\\_głośnik.bmp", &image, false), 1);
+    EXPECT_EQ(image.Picture->Width, 12);
+    EXPECT_EQ(reader->loadImage("brak.bmp", &image, false), -1);
+    EXPECT_EQ(image.Picture->Width, 12);  // unchanged
+    EXPECT_EQ(reader->loadImage("zdjecie.jpg", &image, false), 0);
+
+    RESDATFILE failed(dir.file("brak.dat").c_str());
+    EXPECT_EQ(failed.loadImage("std\\_głośnik.bmp", &image, false), -1);
+}
+
+TEST_F(PictureTest, LoadImageFromAFile) {
+    const std::string bmp = dir.file("obraz.bmp"), broken = dir.file("zly.jpg");
+    std::ofstream(bmp, std::ios::binary) << bmpOf(4, 3);
+    std::ofstream(broken, std::ios::binary) << "nie jpeg";
+    EXPECT_EQ(reader->loadImage(bmp.c_str(), &image, true), 1);
+    EXPECT_EQ(image.Picture->Width, 4);
+    EXPECT_EQ(reader->loadImage(dir.file("brak.bmp").c_str(), &image, true), -1);
+    EXPECT_THROW(reader->loadImage(broken.c_str(), &image, true), EJPEG);
 }
 
 }  // namespace
