@@ -178,8 +178,9 @@ TEST_F(Bar, FeedbackCaptionsShareTheSizeFittedOnTheLongestPlea) {
         bar->showFeedback(k.kind);
         ASSERT_NE(bar->feedback, nullptr);
         EXPECT_EQ(bar->ControlCount, children + 1);  // the previous caption was replaced
-        for (int i = 0; i < bar->ControlCount; ++i)
+        for (int i = 0; i < bar->ControlCount; ++i) {
             if (bar->Controls[i] != bar->feedback) EXPECT_FALSE(bar->Controls[i]->Visible);
+        }
         const TLabel* f = bar->feedback;
         EXPECT_EQ(f->Caption(), AnsiString(k.caption));
         EXPECT_EQ(f->Visible, k.visible);
