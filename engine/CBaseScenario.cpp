@@ -96,6 +96,7 @@ void CBaseScenario::closeTraining() {
     trainingResults.pauseTime = pauseTotal;
     trainingResults.workTime = Now() - trainingStart;
     PARAMLIST snapshot;
+    if (settingsPanel) getControlValues(settingsPanel, snapshot);
     parListToString(snapshot, trainingResults.props);
     levelSummaries.clear();
 }

@@ -11,6 +11,14 @@
 using PARAM = std::pair<AnsiString, AnsiString>;
 using PARAMLIST = std::vector<PARAM>;
 
+class TWinControl;
+
+// Empties the list, then lists the parent's edits, up-downs, combo boxes,
+// check boxes, radio buttons and radio groups by name with their values,
+// walking into group boxes and panels; a control is recognised by its own
+// class name only, so a class derived from one of these is skipped.
+void getControlValues(TWinControl* parent, PARAMLIST& list);
+
 // Sorts the pairs by name (byte-wise, a prefix first), leaves them sorted in
 // the list, and joins them as "name=value; " each, the last one included;
 // nothing is escaped. No pairs give the empty text.

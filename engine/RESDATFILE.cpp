@@ -1,6 +1,10 @@
 #include "RESDATFILE.h"
 
+#include "ExtCtrls.h"
+#include "FileSystem.h"
+#include "Graphics.h"
 #include "MMSystem.h"
+#include "SysUtils.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -76,6 +80,38 @@ void RESDATFILE::readEntry(int index, void* buffer) const {
     // The directory admits only entries within the file; should the file
     // have shrunk since, the rest of the buffer reads as zeros.
     std::memset(static_cast<char*>(buffer) + read, 0, static_cast<std::size_t>(entry.size) - read);
+}
+
+void RESDATFILE::loadPicture(int index, TImage* image, TGraphic* graphic) {
+    TMemoryStream stream;
+    stream.SetSize(static_cast<std::size_t>(entries[static_cast<std::size_t>(index)].size));
+    if (stream.Size() > 0) readEntry(index, stream.Memory());
+    image->Picture->Graphic = graphic;
+    graphic->LoadFromStream(&stream);
+}
+
+int RESDATFILE::loadJpg(int index, TImage* image) {
+    loadPicture(index, image, new TJPEGImage);
+    return 1;
+}
+
+int RESDATFILE::loadBmp(int index, TImage* image) {
+    try {
+        loadPicture(index, image, new TBitmap);
+    } catch (const Exception&) {
+        return 0;
+    }
+    return 1;
+}
+
+int RESDATFILE::loadImage(const AnsiString& name, TImage* image, bool fromFile) {
+    if (fromFile) {
+        if (!FileExists(name)) return -1;
+        image->Picture->LoadFromFile(name);
+        return 1;
+    }
+    const int index = findEntry(name);
+    return index < 0 ? -1 : loadBmp(index, image);
 }
 
 int RESDATFILE::playSound(const AnsiString& name, int flags, bool fromFile) {

@@ -24,6 +24,9 @@
 
 using RESDATFILEHDR = std::vector<FILEENTRY>;
 
+class TGraphic;
+class TImage;
+
 class RESDATFILE {
 public:
     // Only this many bytes from the start of the file hold the directory.
@@ -43,6 +46,18 @@ public:
     // buffer of at least its size.
     void readEntry(int index, void* buffer) const;
 
+    // Decodes a valid entry as a JPEG picture into the image: 1, or the
+    // decoder's EJPEG when it cannot.
+    int loadJpg(int index, TImage* image);
+    // Decodes a valid entry as a bitmap into the image: 1, or 0 when it
+    // cannot (the image then holds an empty bitmap).
+    int loadBmp(int index, TImage* image);
+    // fromFile: the name is a picture file's path, loaded by its extension
+    // (a failure raises); -1 when there is no such file. Otherwise the archive
+    // entry of that name, always as a bitmap: -1 when there is none (the
+    // image keeps its picture), else loadBmp's result.
+    int loadImage(const AnsiString& name, TImage* image, bool fromFile);
+
     // fromFile: the name is a WAV file's path; the platform's result, or -1
     // when it did not play. Otherwise the archive entry of that name: -1 when
     // there is none (a sound playing goes on), else playWav's result.
@@ -58,6 +73,8 @@ public:
 
 private:
     void readHeader();
+    // The image's picture takes the graphic over, which then reads the entry.
+    void loadPicture(int index, TImage* image, TGraphic* graphic);
 
     std::FILE* file = nullptr;
     long fileSize = 0;

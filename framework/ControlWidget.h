@@ -76,6 +76,8 @@ public:
 
 protected:
     bool event(QEvent* event) override {
+        // Deletes the widget: nothing of it may be touched afterwards.
+        if (event->type() == QEvent::DeferredDelete) return W::event(event);
         ++eventDepth_;
         bool done = false;
         GuardHandler([&] { done = control() && routeEvent(this, event, std::is_same_v<W, QWidget>); });

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 // ---- TPanel ----------------------------------------------------------------
 
@@ -48,20 +49,11 @@ TRect TPanel::AlignRect() const {
 
 namespace {
 
-// One bevel ring of the given width, light on the top left for raised.
 void drawBevel(QPainter& painter, QRect& r, TBevelCut cut, int width) {
-    if (cut == bvNone) return;
-    QColor light(255, 255, 255), dark(160, 160, 160);
-    if (cut == bvLowered) std::swap(light, dark);
-    for (int i = 0; i < width; ++i) {
-        if (cut != bvSpace) {
-            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), light);
-            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), light);
-            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
-            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
-        }
-        r.adjust(1, 1, -1, -1);
-    }
+    if (cut == bvSpace)
+        r.adjust(width, width, -width, -width);
+    else if (cut != bvNone)
+        DrawBevel(painter, r, cut == bvRaised, width);
 }
 
 }  // namespace
@@ -106,6 +98,49 @@ void TShape::Paint() {
         --h;
     }
     canvas->Rectangle(x, x, x + w, x + h);
+}
+
+// ---- TImage ---------------------------------------------------------------
+
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>()) {
+    InitBounds(105, 105);
+    picture_->OnChange = [this](TObject*) { Invalidate(); };
+}
+
+TImage::~TImage() { picture_->OnChange = nullptr; }
+
+void TImage::SetStretch(bool value) {
+    stretch_ = value;
+    Invalidate();
+}
+
+void TImage::SetCenter(bool value) {
+    center_ = value;
+    Invalidate();
+}
+
+void TImage::SetProportional(bool value) {
+    proportional_ = value;
+    Invalidate();
+}
+
+void TImage::Paint() {
+    const TGraphic* graphic = picture_->Graphic;
+    if (!graphic || graphic->Empty) return;
+    int w = graphic->Width, h = graphic->Height;
+    if (stretch_) {
+        w = GetWidth();
+        h = GetHeight();
+        if (proportional_) {
+            double scale = std::min(static_cast<double>(GetWidth()) / graphic->Width,
+                                    static_cast<double>(GetHeight()) / graphic->Height);
+            w = static_cast<int>(graphic->Width * scale);
+            h = static_cast<int>(graphic->Height * scale);
+        }
+    }
+    int x = center_ ? (GetWidth() - w) / 2 : 0;
+    int y = center_ ? (GetHeight() - h) / 2 : 0;
+    GetCanvas()->StretchDraw(Rect(x, y, x + w, y + h), graphic);
 }
 
 // ---- TTimer ----------------------------------------------------------------

@@ -68,6 +68,37 @@ private:
     std::unique_ptr<TPen> pen_;
 };
 
+// Shows its picture: at its own size in the top left corner (or centred
+// with Center), or scaled to the control with Stretch (keeping its proportions
+// with Proportional).
+class TImage : public TGraphicControl {
+public:
+    explicit TImage(TComponent* AOwner);
+    ~TImage() override;
+
+    TPicture* GetPicture() const { return picture_.get(); }
+    ZOL_READONLY_PROPERTY(TImage, TPicture*, Picture);
+    bool GetStretch() const { return stretch_; }
+    void SetStretch(bool value);
+    bool GetCenter() const { return center_; }
+    void SetCenter(bool value);
+    bool GetProportional() const { return proportional_; }
+    void SetProportional(bool value);
+    ZOL_PROPERTY(TImage, bool, Stretch);
+    ZOL_PROPERTY(TImage, bool, Center);
+    ZOL_PROPERTY(TImage, bool, Proportional);
+    bool AutoSize = false;
+
+protected:
+    void Paint() override;
+
+private:
+    std::unique_ptr<TPicture> picture_;
+    bool stretch_ = false;
+    bool center_ = false;
+    bool proportional_ = false;
+};
+
 // A timer on the UI thread's event loop: a tick runs between other events.
 // The interval can change while it runs, and a handler may stop its own
 // timer. Ticks missed while the thread was busy are not caught up.

@@ -1,6 +1,13 @@
 #include "Graphics.h"
 
+#include "Classes.h"
+#include "Jpeg.h"
 #include "QtConversion.h"
+
+#include <QImage>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -125,4 +132,90 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     QRectF outline(x1 + (w % 2 ? 0.5 : 0.0), y1 + (w % 2 ? 0.5 : 0.0), x2 - x1 - 1, y2 - y1 - 1);
     if (w == 0) outline = QRectF(x1, y1, x2 - x1, y2 - y1);
     painter_->drawRect(outline);
+}
+
+void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic) {
+    if (!painter_ || !graphic || graphic->Empty) return;
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_->drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), graphic->Image());
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic* graphic) {
+    if (!painter_ || !graphic || graphic->Empty) return;
+    painter_->drawImage(QPoint(x, y), graphic->Image());
+}
+
+// ---- Graphics --------------------------------------------------------------
+
+TGraphic::TGraphic() : image_(std::make_unique<QImage>()) {}
+TGraphic::~TGraphic() = default;
+
+int TGraphic::GetWidth() const { return image_->width(); }
+int TGraphic::GetHeight() const { return image_->height(); }
+bool TGraphic::GetEmpty() const { return image_->isNull(); }
+
+void TGraphic::SetImage(const QImage& image) {
+    *image_ = image;
+    if (auto handler = OnChange) handler(this);
+}
+
+namespace {
+
+// The stream's bytes from its position on.
+std::pair<const unsigned char*, std::size_t> remainder(const TMemoryStream* stream) {
+    if (!stream || !stream->Memory() || stream->Position >= stream->Size()) return {nullptr, 0};
+    return {static_cast<const unsigned char*>(stream->Memory()) + stream->Position, stream->Size() - stream->Position};
+}
+
+}  // namespace
+
+void TBitmap::LoadFromStream(TMemoryStream* stream) {
+    auto [data, size] = remainder(stream);
+    QImage image;
+    bool ok = data && image.loadFromData(data, static_cast<int>(size), "BMP");
+    SetImage(ok ? image : QImage());
+    if (!ok) throw EInvalidGraphic("Bitmap image is not valid");
+}
+
+void TJPEGImage::LoadFromStream(TMemoryStream* stream) {
+    auto [data, size] = remainder(stream);
+    SetImage(QImage());
+    SetImage(DecodeJpeg(data, size));
+}
+
+TPicture::TPicture() = default;
+TPicture::~TPicture() = default;
+
+void TPicture::changed() {
+    if (auto handler = OnChange) handler(this);
+}
+
+void TPicture::SetGraphic(TGraphic* graphic) {
+    if (graphic == graphic_.get()) return;
+    graphic_.reset(graphic);
+    if (graphic_) graphic_->OnChange = [this](TObject*) { changed(); };
+    changed();
+}
+
+void TPicture::LoadFromFile(const AnsiString& path) {
+    AnsiString lower = path.LowerCase();
+    auto endsWith = [&](const char* ext) {
+        AnsiString e(ext);
+        return lower.Length() >= e.Length() && lower.SubString(lower.Length() - e.Length() + 1, e.Length()) == e;
+    };
+    std::unique_ptr<TGraphic> graphic;
+    if (endsWith(".bmp"))
+        graphic = std::make_unique<TBitmap>();
+    else if (endsWith(".jpg") || endsWith(".jpeg"))
+        graphic = std::make_unique<TJPEGImage>();
+    else
+        throw EInvalidGraphic("Unknown picture file extension: " + path);
+    std::ifstream file(path.c_str(), std::ios::binary);
+    if (!file) throw EInvalidGraphic("Cannot open file " + path);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    TMemoryStream stream;
+    stream.Write(bytes.data(), bytes.size());
+    stream.Position = 0;
+    graphic->LoadFromStream(&stream);
+    SetGraphic(graphic.release());
 }

@@ -11,11 +11,14 @@
 #include "Controls.h"
 #include "Property.h"
 #include "Set.h"
+#include "SysUtils.h"
 
 #include <functional>
 #include <memory>
 
+class QImage;
 class QPainter;
+class TMemoryStream;
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = Set<TFontStyle>;
@@ -109,6 +112,8 @@ private:
 // Extent of a text in a font: the advance width and the line height.
 TSize TextExtentOf(const TFont& font, const AnsiString& text);
 
+class TGraphic;
+
 // Keeps its font, pen and brush between paints. Drawing needs a paint in
 // progress (the canvas is bound to the painter then); measuring works any time.
 class TCanvas : public TObject {
@@ -135,6 +140,9 @@ public:
     // Outline with the pen, filled with the brush unless it is clear.
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+    // The graphic scaled into the rectangle; at its own size at x, y.
+    void StretchDraw(const TRect& rect, const TGraphic* graphic);
+    void Draw(int x, int y, const TGraphic* graphic);
 
     // The framework binds the canvas to a painter for the length of a paint.
     void BeginPaint(QPainter* painter) { painter_ = painter; }
@@ -146,4 +154,77 @@ private:
     std::unique_ptr<TPen> pen_;
     std::unique_ptr<TBrush> brush_;
     QPainter* painter_ = nullptr;
+};
+
+// A picture that cannot be read.
+class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A decoded picture. Loading replaces the picture or, on failure, leaves it
+// empty and raises.
+class TGraphic : public TObject {
+public:
+    TGraphic();
+    ~TGraphic() override;
+
+    int GetWidth() const;
+    int GetHeight() const;
+    bool GetEmpty() const;
+    ZOL_READONLY_PROPERTY(TGraphic, int, Width);
+    ZOL_READONLY_PROPERTY(TGraphic, int, Height);
+    ZOL_READONLY_PROPERTY(TGraphic, bool, Empty);
+
+    // Reads from the stream's position to its end.
+    virtual void LoadFromStream(TMemoryStream* stream) = 0;
+
+    const QImage& Image() const { return *image_; }
+    TNotifyEvent OnChange;
+
+protected:
+    void SetImage(const QImage& image);
+
+private:
+    std::unique_ptr<QImage> image_;
+};
+
+// A Windows bitmap; a failed decode raises EInvalidGraphic.
+class TBitmap : public TGraphic {
+public:
+    void LoadFromStream(TMemoryStream* stream) override;
+};
+
+// A JPEG picture; a failed decode raises EJPEG.
+class TJPEGImage : public TGraphic {
+public:
+    void LoadFromStream(TMemoryStream* stream) override;
+};
+
+// Holds one graphic, which it owns.
+class TPicture : public TObject {
+public:
+    TPicture();
+    ~TPicture() override;
+
+    TGraphic* GetGraphic() const { return graphic_.get(); }
+    // Takes the graphic over (null empties the picture).
+    void SetGraphic(TGraphic* graphic);
+    ZOL_PROPERTY(TPicture, TGraphic*, Graphic);
+    int GetWidth() const { return graphic_ ? graphic_->GetWidth() : 0; }
+    int GetHeight() const { return graphic_ ? graphic_->GetHeight() : 0; }
+    ZOL_READONLY_PROPERTY(TPicture, int, Width);
+    ZOL_READONLY_PROPERTY(TPicture, int, Height);
+
+    // The decoder by the extension (.bmp, .jpg, .jpeg; letter case ignored);
+    // raises EInvalidGraphic for another extension or a missing file, and the
+    // decoder's exception for a picture it cannot read.
+    void LoadFromFile(const AnsiString& path);
+
+    // After every change of the graphic or of its picture.
+    TNotifyEvent OnChange;
+
+private:
+    void changed();
+    std::unique_ptr<TGraphic> graphic_;
 };

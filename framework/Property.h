@@ -11,7 +11,7 @@
 
 #include <type_traits>
 
-template <class C, class T, T (C::*Get)() const, void (C::*Set)(T) = nullptr>
+template <class C, class T, T (C::*Get)() const, void (C::*Set)(T)>
 class Property {
 public:
     explicit Property(C* self) noexcept : self_(self) {}
@@ -22,19 +22,34 @@ public:
     // Object-valued properties (Font, Canvas, Picture) reach their members.
     T operator->() const requires std::is_pointer_v<T> { return (self_->*Get)(); }
 
-    Property& operator=(const T& value) requires(Set != nullptr) {
+    Property& operator=(const T& value) {
         (self_->*Set)(value);
         return *this;
     }
-    Property& operator=(const Property& other) requires(Set != nullptr) { return *this = other(); }
+    Property& operator=(const Property& other) { return *this = other(); }
     template <class U>
-    Property& operator+=(const U& d) requires(Set != nullptr) {
+    Property& operator+=(const U& d) {
         return *this = static_cast<T>((self_->*Get)() + d);
     }
     template <class U>
-    Property& operator-=(const U& d) requires(Set != nullptr) {
+    Property& operator-=(const U& d) {
         return *this = static_cast<T>((self_->*Get)() - d);
     }
+
+private:
+    C* self_;
+};
+
+template <class C, class T, T (C::*Get)() const>
+class ReadOnlyProperty {
+public:
+    explicit ReadOnlyProperty(C* self) noexcept : self_(self) {}
+    ReadOnlyProperty(const ReadOnlyProperty&) = delete;
+    ReadOnlyProperty& operator=(const ReadOnlyProperty&) = delete;
+
+    operator T() const { return (self_->*Get)(); }
+    T operator()() const { return (self_->*Get)(); }
+    T operator->() const requires std::is_pointer_v<T> { return (self_->*Get)(); }
 
 private:
     C* self_;
@@ -57,4 +72,4 @@ private:
 #define ZOL_PROPERTY(C, T, Name) \
     Property<C, T, &C::Get##Name, &C::Set##Name> Name { this }
 #define ZOL_READONLY_PROPERTY(C, T, Name) \
-    Property<C, T, &C::Get##Name> Name { this }
+    ReadOnlyProperty<C, T, &C::Get##Name> Name { this }

@@ -3,7 +3,9 @@
 #include "Cp1250.h"
 #include "Graphics.h"
 
+#include <QPainter>
 #include <cstdlib>
+#include <utility>
 
 QString ToQString(const AnsiString& text) {
     QString out;
@@ -50,4 +52,16 @@ QFont ToQFont(const TFont& font) {
     q.setHintingPreference(QFont::PreferFullHinting);
     q.setStyleStrategy(QFont::NoFontMerging);
     return q;
+}
+
+void DrawBevel(QPainter& painter, QRect& r, bool raised, int width) {
+    QColor light(255, 255, 255), dark(160, 160, 160);
+    if (!raised) std::swap(light, dark);
+    for (int i = 0; i < width; ++i) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), light);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), light);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
+        r.adjust(1, 1, -1, -1);
+    }
 }

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QString>
 
+class QPainter;
+class QRect;
 class TFont;
 
 QString ToQString(const AnsiString& text);
@@ -20,3 +22,7 @@ QColor ToQColor(TColor color);
 // pixels at 96 pixels per inch, so that text measures the same on every
 // machine and platform plugin.
 QFont ToQFont(const TFont& font);
+
+// A 3D frame ring `width` pixels wide along the inside of r (light on the
+// top left when raised), then r shrunk to what lies inside it.
+void DrawBevel(QPainter& painter, QRect& r, bool raised, int width = 1);

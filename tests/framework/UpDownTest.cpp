@@ -65,7 +65,7 @@ TEST_F(UpDownFixture, StepsStopAtTheLimitsAndStillRaiseOnClick) {
     } cases[] = {
         {"98", btNext, "100"}, {"100", btNext, "100"}, {"3", btPrev, "1"},
         {"1", btPrev, "1"},    {"  7", btNext, "12"},  // blanks before a number
-        {"x", btNext, "35"},                            // no number shown: from Position (30)
+        {"x", btNext, "35"},                           // no number shown: from Position (30)
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.text);

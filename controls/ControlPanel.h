@@ -1,0 +1,123 @@
+// The control bar along the bottom of the exercise window.
+//
+// The bar is a view the window drives; it keeps no exercise state. The
+// window sizes it, sets the status-area mode, asks for a layout (which builds
+// the answer buttons, the clock and speaker icon at the right end, and the
+// status area at the left end from fractions of the bar's size), connects
+// the buttons, and then switches between the buttons and a large feedback
+// caption, hides and shows single controls, moves the clock and writes the
+// status rows.
+//
+// A child's Tag marks what stays hidden: 1 keeps a control hidden when the
+// bar restores its controls after a caption; 0 lets it come back.
+//
+// Geometry: W and H are the bar's size when an operation runs. Integer
+// divisions truncate; products with the margin factor are taken in floating
+// point from its single-precision value, then truncated.
+#pragma once
+
+#include "CClock.h"
+#include "ControlButton.h"
+#include "ExtCtrls.h"
+#include "RESDATFILE.h"
+#include "StdCtrls.h"
+
+class ControlPanel : public TPanel {
+public:
+    ControlPanel(TComponent* owner, const AnsiString& archivePath);
+    ~ControlPanel() override;
+
+    // Throws the children away and builds layout `type`; a type without a
+    // layout leaves the bar empty. blockPercent below 10 counts as 10.
+    void setLayout(int type, bool speaker, bool clock, int blockPercent, bool boldFeedback, bool boldButtons);
+    void setCursorAll(TCursor cursor);
+    // Captions by button name: TAK and DOBRZE green, NIE and ŹLE red, the
+    // others of the bar blue; a name outside these takes `colour`.
+    void setButtonsFontColor(TColor colour);
+    void setButtonsColor(TColor colour);
+    void setButtonsFrameWidth(int width);
+    // 0 PDobrze, 1 PZle, 2 PMinalCzas, 3 the speaker, 4 PDalej, 5 PTak,
+    // 6 PNie, 7 PGotowe, 8 PNext; nothing for another index or a missing one.
+    void setOnClick(int index, TNotifyEvent handler);
+    // 0 "DOBRZE", 1 "ŹLE", 2 "MINĄŁ CZAS", 3 "PROSZĘ POPRAWIĆ",
+    // 4 "PRAWIDŁOWE WYKONANIE", 5 a hidden blank: hides every control and
+    // shows the caption in their place.
+    void showFeedback(int kind);
+    void removeFeedback();
+    // all: every control back and every mark cleared; otherwise only those
+    // not marked to stay hidden.
+    void restoreControls(bool all);
+    void hideClock();
+    void showClock();
+    void setButtonVisible(bool visible, const AnsiString& name);
+    void setClockFraction(float fraction);
+    // The tempo dialog: 1 slow, 2 normal, 3 fast, 0 when nothing is chosen.
+    int askTempo(int current);
+    // Grows the canvas fonts of the given buttons in lock-step from 1 point
+    // until a caption with a full stop reaches a limit.
+    void fitButtonFonts(ControlButton* b1, ControlButton* b2, ControlButton* b3, ControlButton* b4, int maxWidth,
+                        int maxHeight);
+    void ButtonMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void ButtonMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void clearControls();
+
+    // The status area: 0 none, 1 the large level number, 2 the detailed
+    // rows (-1 counts as 1); read by the next layout.
+    void setPanelInfoMode(int mode);
+    void createPanelInfo();
+    void createPanelInfoRow(int row, const AnsiString& caption);
+    void applyPanelInfoMode(int mode);
+    // Rows 1 module, 2 working time, 3 time left, 4 level, 5 right answers,
+    // 6 wrong answers, 7 the large level number.
+    void setPanelInfoText(int row, const AnsiString& text);
+
+    bool boldFeedback = false;
+    bool boldButtons = false;
+    const float marginFactor = 0.06f;
+    RESDATFILE archive;
+    ControlButton* PTak = nullptr;
+    ControlButton* PNie = nullptr;
+    ControlButton* PGotowe = nullptr;
+    ControlButton* PDobrze = nullptr;
+    ControlButton* PZle = nullptr;
+    ControlButton* PMinalCzas = nullptr;
+    ControlButton* PDalej = nullptr;
+    ControlButton* PNext = nullptr;
+    TImage* speaker = nullptr;
+    CClock* clock = nullptr;
+    TLabel* feedback = nullptr;
+    int blockPercent = 10;
+    bool panelInfoShown = true;
+    TPanel* PanelInfo = nullptr;
+    TLabel* LabelNazwa = nullptr;
+    TLabel* LabelModuleName = nullptr;
+    TLabel* LabelCzasMiniony = nullptr;
+    TLabel* LabelTimeExpired = nullptr;
+    TLabel* LabelCzasPozostaly = nullptr;
+    TLabel* LabelTimeLeft = nullptr;
+    TLabel* LabelPoziomTrudn = nullptr;
+    TLabel* LabelLevel = nullptr;
+    TLabel* LabelPoprawne = nullptr;
+    TLabel* LabelCorrect = nullptr;
+    TLabel* LabelBledne = nullptr;
+    TLabel* LabelFailed = nullptr;
+    TLabel* LabelLevelNumber = nullptr;
+    int panelInfoMode = 1;
+
+private:
+    // The block at the bar's right end that holds the icons.
+    struct Block {
+        int left, top, right, bottom;
+    };
+
+    void buildLayout10(bool speaker, bool clock);
+    // The icon square and the icons beside each other from the block's right
+    // edge leftwards, k the gap factor between them.
+    void placeIconsBeside(Block& r, bool speaker, bool clock, double k);
+    ControlButton* barButton(ControlButton*& slot, const char* name, const char* caption);
+    void highlightOnPress(ControlButton* button);
+    ControlButton* centredButton(ControlButton*& slot, const char* name, const char* caption);
+    void buildPanelInfo();
+    // s times an integer, in floating point from the single-precision factor.
+    double s(int n) const { return static_cast<double>(marginFactor) * n; }
+};

@@ -1,0 +1,173 @@
+// Canvas measuring and drawing, owner-drawn speed buttons, pictures.
+#include "Buttons.h"
+#include "Classes.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Jpeg.h"
+#include "JpegFixture.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+#include <QWindow>
+#include <fstream>
+
+namespace {
+
+// A button that draws itself, as the control bar's buttons do.
+class OwnDrawn : public TSpeedButton {
+public:
+    using TSpeedButton::TSpeedButton;
+    int paints = 0;
+
+protected:
+    void Paint() override {
+        ++paints;
+        Canvas->Brush->Color = Color;
+        Canvas->FillRect(Rect(3, 3, Width - 3, Height - 3));
+        TSize extent = Canvas->TextExtent(Caption);
+        Canvas->TextOut((Width - extent.cx) / 2, (Height - extent.cy) / 2, Caption);
+    }
+};
+
+TMemoryStream streamOf(const std::vector<unsigned char>& bytes) {
+    TMemoryStream stream;
+    stream.Write(bytes.data(), bytes.size());
+    stream.Position = 0;
+    return stream;
+}
+
+std::vector<unsigned char> bmpOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return {bytes.begin(), bytes.end()};
+}
+
+QImage testPicture() {
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(QColor(0, 255, 0));
+    image.setPixelColor(0, 0, QColor(255, 0, 0));
+    return image;
+}
+
+}  // namespace
+
+TEST(Canvas, MeasuresOutsideAPaintAndKeepsItsFont) {
+    OwnDrawn button(nullptr);  // no parent, no paint yet
+    button.Canvas->Font->Name = "Arial";
+    button.Canvas->Font->Style = TFontStyles() << fsBold;
+    button.Canvas->Font->Size = 20;
+    TSize extent = button.Canvas->TextExtent("GOTOWE.");
+    TFont font;
+    font.Assign(button.Canvas->Font);
+    EXPECT_EQ(extent.cx, TextExtentOf(font, "GOTOWE.").cx);
+    EXPECT_GT(extent.cx, button.Canvas->TextExtent("GOTOWE").cx);
+    EXPECT_EQ(extent.cy, 30);
+    button.Canvas->Font->Size = 21;  // a larger size measures wider
+    EXPECT_GT(button.Canvas->TextExtent("GOTOWE.").cx, extent.cx);
+    // Drawing outside a paint is a harmless no-op.
+    button.Canvas->FillRect(Rect(0, 0, 5, 5));
+    button.Canvas->TextOut(0, 0, "x");
+}
+
+TEST(SpeedButton, PaintIsReplacedAndClicksComeOnReleaseOverIt) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    form.Color = clWhite;
+    auto* button = new OwnDrawn(&form);
+    button->Parent = &form;
+    button->SetBounds(20, 20, 100, 40);
+    button->Color = clLime;
+    button->Caption = "TAK";
+    button->Canvas->Font->Color = clBlack;
+    std::vector<std::string> log;
+    button->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("down"); };
+    button->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); };
+    button->OnClick = [&](TObject*) { log.push_back("click"); };
+    form.Show();
+    QImage shot = form.Widget()->grab().toImage();
+    EXPECT_GT(button->paints, 0);
+    EXPECT_EQ(shot.pixelColor(25, 25), QColor(0, 255, 0));
+    EXPECT_EQ(shot.pixelColor(21, 21), QColor(255, 255, 255));  // the 3-pixel margin stays unpainted
+    QWindow* window = form.Widget()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(30, 30));
+    // Pressed over it, released outside: no click.
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(150, 80));
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "click", "down", "up"}));
+}
+
+TEST(Pictures, BitmapsAndJpegsLoadFromAMemoryStream) {
+    TImage image(nullptr);
+    auto* bitmap = new TBitmap();
+    image.Picture->Graphic = bitmap;  // the picture takes it over
+    TMemoryStream bmp = streamOf(bmpOf(testPicture()));
+    image.Picture->Graphic->LoadFromStream(&bmp);
+    EXPECT_EQ(image.Picture->Width(), 8);
+    EXPECT_EQ(image.Picture->Height(), 6);
+    EXPECT_EQ(bitmap->Image().pixelColor(0, 0), QColor(255, 0, 0));
+
+    image.Picture->Graphic = new TJPEGImage();  // the bitmap goes
+    TMemoryStream jpeg = streamOf(MakeJpeg(testPicture()));
+    image.Picture->Graphic->LoadFromStream(&jpeg);
+    EXPECT_EQ(image.Picture->Width(), 8);
+    EXPECT_FALSE(image.Picture->Graphic->Empty());
+}
+
+TEST(Pictures, ADecodingFailureReachesTheCallerAndLeavesTheGraphicEmpty) {
+    std::vector<unsigned char> garbage(100, 0x42);
+    TBitmap bitmap;
+    TMemoryStream first = streamOf(bmpOf(testPicture()));
+    bitmap.LoadFromStream(&first);
+    TMemoryStream bad = streamOf(garbage);
+    EXPECT_THROW(bitmap.LoadFromStream(&bad), EInvalidGraphic);
+    EXPECT_TRUE(bitmap.Empty());
+    std::vector<unsigned char> truncated = bmpOf(testPicture());
+    truncated.resize(20);
+    TMemoryStream cut = streamOf(truncated);
+    EXPECT_THROW(bitmap.LoadFromStream(&cut), EInvalidGraphic);
+    TMemoryStream empty;
+    EXPECT_THROW(bitmap.LoadFromStream(&empty), EInvalidGraphic);
+
+    TJPEGImage jpeg;
+    TMemoryStream notJpeg = streamOf(garbage);
+    EXPECT_THROW(jpeg.LoadFromStream(&notJpeg), EJPEG);
+    EXPECT_TRUE(jpeg.Empty());
+}
+
+TEST(Pictures, LoadFromFileChoosesTheDecoderByExtension) {
+    TempDir dir;
+    auto write = [&](const char* name, const std::vector<unsigned char>& bytes) {
+        std::string path = dir.path() + "/" + name;
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return AnsiString(path.c_str());
+    };
+    TPicture picture;
+    picture.LoadFromFile(write("a.JPG", MakeJpeg(testPicture())));
+    EXPECT_EQ(picture.Graphic()->ClassName(), "TJPEGImage");
+    picture.LoadFromFile(write("b.bmp", bmpOf(testPicture())));
+    EXPECT_EQ(picture.Graphic()->ClassName(), "TBitmap");
+    EXPECT_THROW(picture.LoadFromFile(write("c.png", {1, 2, 3})), EInvalidGraphic);
+    EXPECT_THROW(picture.LoadFromFile(AnsiString((dir.path() + "/missing.bmp").c_str())), EInvalidGraphic);
+    EXPECT_THROW(picture.LoadFromFile(write("d.jpg", {1, 2, 3})), EJPEG);
+    EXPECT_EQ(picture.Graphic()->ClassName(), "TBitmap");  // a failed load keeps the picture
+}
+
+TEST(Pictures, AnImageShowsItsPictureStretched) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 100, 100);
+    auto* image = new TImage(&form);
+    image->Parent = &form;
+    image->SetBounds(10, 10, 40, 30);
+    image->Stretch = true;
+    image->Picture->Graphic = new TBitmap();
+    TMemoryStream bmp = streamOf(bmpOf(testPicture()));
+    image->Picture->Graphic->LoadFromStream(&bmp);
+    form.Show();
+    QImage shot = form.Widget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(45, 35), QColor(0, 255, 0));
+}
