@@ -179,7 +179,8 @@ TEST_F(Bar, FeedbackCaptionsShareTheSizeFittedOnTheLongestPlea) {
         ASSERT_NE(bar->feedback, nullptr);
         EXPECT_EQ(bar->ControlCount, children + 1);  // the previous caption was replaced
         for (int i = 0; i < bar->ControlCount; ++i) {
-            if (bar->Controls[i] != bar->feedback) EXPECT_FALSE(bar->Controls[i]->Visible);
+            if (bar->Controls[i] == bar->feedback) continue;
+            EXPECT_FALSE(bar->Controls[i]->Visible);
         }
         const TLabel* f = bar->feedback;
         EXPECT_EQ(f->Caption(), AnsiString(k.caption));
