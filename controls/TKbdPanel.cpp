@@ -116,7 +116,9 @@ void TKbdPanel::setupKeys() {
     parent->BevelOuter = bvNone;
     parent->Caption = "";
     parent->Color = parentColor;
-    rowHeight = static_cast<float>(parent->Height) / rows;
+    // An integer division: a row takes whole pixels, a column (of a float
+    // count) may take a fraction of one.
+    rowHeight = static_cast<float>(parent->Height / rows);
     keyH = static_cast<int>(0.88 * rowHeight);
     colWidth = static_cast<float>(parent->Width) / columns;
     keyW = static_cast<int>(0.91 * colWidth);

@@ -114,6 +114,12 @@ TEST_F(Keyboard, KeysAreSizedFromTheParentAndTheSelectedFrameGrowsOutwards) {
     EXPECT_EQ(kbd->widthOfKeys(1), 40);           // 2 * 0 + 40
     EXPECT_EQ(kbd->widthOfKeys(3), 120 + 2 * 2);  // the gaps after slot 0's grown frame
     EXPECT_FLOAT_EQ(kbd->preferredHeight(), 100 * 0.94 * 36 / 44);
+
+    // A row takes whole pixels of the height: 103 / 2 rows is 51, so keys
+    // are 44 high (not the 45 of 51.5).
+    panel->Height = 103;
+    kbd->setupKeys();
+    EXPECT_EQ(kbd->frame(1)->Height, 44);
 }
 
 // Every letter fits its frame at the common size, and one point more would
