@@ -1,4 +1,5 @@
 #include "ArchiveWriter.h"
+#include "BmpFixture.h"
 #include "ExtCtrls.h"
 #include "Graphics.h"
 #include "Jpeg.h"
@@ -7,7 +8,6 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
-#include <QBuffer>
 #include <QImage>
 
 #include <fstream>
@@ -15,16 +15,6 @@
 #include <string>
 
 namespace {
-
-std::string bmpOf(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes.toStdString();
-}
 
 std::string jpegOf(int width, int height) {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -37,7 +27,7 @@ class PictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ArchiveWriter()
-            .add("std\\_głośnik.bmp", bmpOf(12, 7))
+            .add("std\\_głośnik.bmp", MakeBmp(Qt::darkGreen, 12, 7))
             .add("std\\zepsuty.bmp", "BM not really")
             .add("zdjecie.jpg", jpegOf(9, 5))
             .add("zepsute.jpg", "\xFF\xD8 cut short")
@@ -86,7 +76,7 @@ TEST_F(PictureTest, LoadImageByNameIsAlwaysABitmap) {
 
 TEST_F(PictureTest, LoadImageFromAFile) {
     const std::string bmp = dir.file("obraz.bmp"), broken = dir.file("zly.jpg");
-    std::ofstream(bmp, std::ios::binary) << bmpOf(4, 3);
+    std::ofstream(bmp, std::ios::binary) << MakeBmp(Qt::darkGreen, 4, 3);
     std::ofstream(broken, std::ios::binary) << "nie jpeg";
     EXPECT_EQ(reader->loadImage(bmp.c_str(), &image, true), 1);
     EXPECT_EQ(image.Picture->Width, 4);
