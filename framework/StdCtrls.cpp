@@ -148,6 +148,8 @@ void TCheckedButton::ButtonClicked() {
 }
 
 void TCheckedButton::ColorChanged() {
+    // Qt buttons fill with their Button role; Color sets the Window role.
+    Widget()->setBackgroundRole(QPalette::Window);
     Widget()->setAutoFillBackground(true);
     TButtonControl::ColorChanged();
 }

@@ -75,6 +75,26 @@ TEST(CheckBox, AUserClickTogglesThenRaisesOnClick) {
     EXPECT_FALSE(static_cast<QCheckBox*>(box->Widget())->isChecked());
 }
 
+// The settings groups colour their boxes: the colour fills the whole box
+// around its indicator and caption.
+TEST(CheckBox, ColorFillsTheBox) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 60);
+    auto* box = new TCheckBox(&form);
+    auto* radio = new TRadioButton(&form);
+    for (TCheckedButton* b : std::initializer_list<TCheckedButton*>{box, radio}) {
+        b->Parent = &form;
+        b->Caption = "a";
+        b->Color = clRed;
+    }
+    box->SetBounds(0, 0, 150, 17);
+    radio->SetBounds(0, 30, 150, 17);
+    form.Show();
+    const QImage image = form.Widget()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(140, 8), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(140, 38), QColor(255, 0, 0));
+}
+
 TEST(RadioButton, CheckingOneUnchecksItsSiblingsOnly) {
     TPanel group(nullptr), other(nullptr);
     auto* zdania = new TRadioButton(&group);

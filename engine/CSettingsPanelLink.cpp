@@ -1,0 +1,115 @@
+#include "CSettingsPanelLink.h"
+
+#include "CBaseScenario.h"
+#include "CThisProperties.h"
+#include "CThisScenario.h"
+#include "Dialogs.h"
+#include "Log.h"
+#include "TKolvarieDremataPanelForm.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+int numberIn(const TEdit* edit) { return StrToInt(edit->GetText()); }
+bool ticked(const TCheckedButton* button) { return button->GetChecked(); }
+
+// A text that passed no edit check may hold any 32-bit number, so the
+// arithmetic on it stays within 32 bits instead of overflowing.
+int within32Bits(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
+AnsiString entry(const char* key, const AnsiString& value) { return key + value + ";"; }
+
+}  // namespace
+
+void CSettingsPanelLink::readProperties(CThisProperties& p, const int levelCounts[3]) {
+    const TKolvarieDremataPanelForm* f = KolvarieDremataPanelForm;
+    if (!f) return;
+    try {
+        p.level = within32Bits(numberIn(f->EPoziom) - 1LL);
+        p.trainingTime = numberIn(f->ECzasTreningu);
+        p.reactionTime = within32Bits(numberIn(f->ECzasReakcji) * 60LL);
+        p.corrections = numberIn(f->ELiczbaPoprawek);
+        if (f->EMinLiczbaZadan) p.minTasks = numberIn(f->EMinLiczbaZadan);
+        p.lowerThreshold = numberIn(f->EPoziomNizszy);
+        p.upperThreshold = numberIn(f->EPoziomWyzszy);
+        p.missingPercent = numberIn(f->EBrakujaceLitery);
+    } catch (const EConvertError&) {
+        ShowMessage(AnsiString("Błąd.\n") + CThisScenario::ModuleName + ":CThisScenario:propertiesFromForm.");
+    }
+    if (!ticked(f->CkCzasReakcji)) p.reactionTime = CBaseProperties::NoLimit;
+    if (!ticked(f->CkCzasTreningu)) p.trainingTime = CBaseProperties::NoLimit;
+    if (!ticked(f->CkLiczbaPoprawek)) p.corrections = 0;
+    p.materialMode = ticked(f->CkPoziomMaterial);
+    if (ticked(f->RBZdania))
+        p.category = 0;
+    else if (ticked(f->RBPary))
+        p.category = 1;
+    if (p.level < 0) p.level = 0;
+    p.materialLevel = within32Bits(numberIn(f->EPoziomMaterial) - 1LL);
+    if (ticked(f->CkPoziomMaterial)) {
+        if (ticked(f->RBZdania))
+            p.absoluteLevel = p.materialLevel;
+        else if (ticked(f->RBPary))
+            p.absoluteLevel = within32Bits(static_cast<long long>(levelCounts[1]) + p.materialLevel);
+    } else if (ticked(f->CkPoziom)) {
+        p.absoluteLevel = p.level;
+    }
+    p.keyboard = ticked(f->CkKlawiatura);
+    p.touchScreen = ticked(f->CkEkran);
+    p.panel = ticked(f->CkPanel);
+    p.mouse = ticked(f->CkMysz);
+    p.visualFeedback = ticked(f->CkInformacjaWzrokowa);
+    p.auditoryFeedback = ticked(f->CkInformacjaSluchowa);
+    p.analysis = ticked(f->RBAnaliza);
+    p.detection = !p.analysis;
+    // Counts of the boxes ticked for each kind of input.
+    p.mouse = static_cast<std::uint8_t>(p.mouse + p.touchScreen);
+    p.keyboard = static_cast<std::uint8_t>(p.keyboard + p.panel);
+    p.levelChangeInfo = ticked(f->CkInformacjaZmianyPoziomu);
+    p.infoBarMode = f->CBInfoPanel->ItemIndex;
+    p.tempo = f->CBSzybkosc->ItemIndex + 1;
+    p.missingLetters = ticked(f->CkBrakujaceLitery);
+    p.missingVowels = ticked(f->CkBrakujaceSamogloski);
+    p.scrambledLetters = ticked(f->CkRozsypankaLiterowa);
+    p.firstLetter = ticked(f->CkPierwszaLitera);
+    p.lettersOnScreen = ticked(f->CkLiteryNaEkranie);
+    p.smoothDelete = ticked(f->CkUsunBezCofniecia);
+
+    writeLog(
+        CThisScenario::ModuleName,
+        "Właściwości: " + entry("Poziom=", IntToStr(p.level + 1LL)) +
+            entry("PozMaterial=", IntToStr(p.materialLevel + 1LL)) +
+            entry("PoziomAbs=", IntToStr(p.absoluteLevel + 1LL)) + entry("CzasTreningu=", IntToStr(p.trainingTime)) +
+            entry("MaterialCw=", boolToDigitStr(p.materialMode)) + entry("Kategoria=", IntToStr(p.category)) +
+            entry("Analiza=", boolToDigitStr(p.analysis)) +
+            entry("BrakujaceLitery=", boolToDigitStr(p.missingLetters)) +
+            entry("Samogloski=", boolToDigitStr(p.missingVowels)) +
+            entry("Rozsypanka=", boolToDigitStr(p.scrambledLetters)) +
+            entry("Litery=", boolToDigitStr(p.lettersOnScreen)) + entry("PierwszaLit=", boolToDigitStr(p.firstLetter)) +
+            entry("PlynneKasowanie=", boolToDigitStr(p.smoothDelete)));
+}
+
+// The panel learns the counts after it has been built: each material's count
+// so far at each of its level lines, the total at the end of each file.
+void CSettingsPanelLink::levelCountRead(int index, int count) {
+    TKolvarieDremataPanelForm* f = KolvarieDremataPanelForm;
+    if (!f) return;
+    if (index == 0) f->UDPoziom->Max = count;
+    f->setLevelCount(index, count);
+}
+
+// Raises none of the panel's events and leaves the remembered material
+// levels alone: the therapist's choice per material stays what it was.
+void CSettingsPanelLink::levelReached(const CThisProperties& p) {
+    TKolvarieDremataPanelForm* f = KolvarieDremataPanelForm;
+    if (!f) return;
+    if (ticked(f->CkPoziom)) {
+        f->EPoziom->Text = IntToStr(p.level + 1);
+        f->UDPoziom->Position = p.level + 1;
+    } else {
+        f->EPoziomMaterial->Text = IntToStr(p.materialLevel + 1);
+        f->UDPoziomMaterial->Position = p.materialLevel + 1;
+    }
+}
