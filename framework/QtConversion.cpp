@@ -20,7 +20,9 @@ QString ToQString(const AnsiString& text) {
 AnsiString FromQString(const QString& text) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t u : text.toUcs4()) {
+    // Composed first: a letter typed or pasted as base + combining mark
+    // ("a" + ogonek) is the code page's one letter.
+    for (char32_t u : text.normalized(QString::NormalizationForm_C).toUcs4()) {
         auto c = cp1250::fromUnicode(u);
         out.push_back(static_cast<char>(c ? *c : '?'));
     }

@@ -4,7 +4,10 @@
 #include "StdCtrls.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -235,6 +238,16 @@ TEST(Edit, TextIsTheUsersAndHeightFollowsTheFont) {
     EXPECT_TRUE(entered);
     QTest::keyClicks(edit->Widget(), " 7");
     EXPECT_EQ(edit->Text(), "Łódź 7");
+    // Letters the user types come back as code page bytes; what the code
+    // page lacks becomes "?".
+    edit->Text = "";
+    for (QChar ch : QString::fromUtf16(u"ąŻ€ñ")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit->Widget(), &press);
+    }
+    EXPECT_EQ(edit->Text(), "ąŻ€?");
+    static_cast<QLineEdit*>(edit->Widget())->setText(QString::fromUtf16(u"Lo\u0301dz\u0301"));  // pasted decomposed
+    EXPECT_EQ(edit->Text(), "Lódź");
 }
 
 TEST(ComboBox, ItemsAndItemIndexAndTextOfTheSelectedItem) {
