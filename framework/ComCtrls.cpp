@@ -41,7 +41,8 @@ void TUpDown::Press(TUDBtnType button, TMouseButton mouseButton) {
 }
 
 void TUpDown::step(TUDBtnType button) {
-    int value = position_;
+    // Wide enough for any number the edit may show, plus the increment.
+    long long value = position_;
     if (associate_) {
         try {
             value = StrToInt(associate_->GetText());
@@ -50,7 +51,7 @@ void TUpDown::step(TUDBtnType button) {
         }
     }
     value += button == btNext ? increment_ : -increment_;
-    value = std::max(std::min(value, static_cast<int>(max_)), static_cast<int>(min_));
+    value = std::max(std::min(value, static_cast<long long>(max_)), static_cast<long long>(min_));
     position_ = static_cast<short>(value);
     if (associate_) associate_->SetText(IntToStr(position_));
     if (auto handler = OnClick) handler(this, button);

@@ -138,8 +138,13 @@ void TControl::RaiseNotify(const TNotifyEvent& event) {
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_ || parent == this) return;
     if (parent_) {
+        // The focused control leaves the old window with this subtree.
         TWinControl* oldRoot = parent_->Root();
-        if (oldRoot->focused_ == this) oldRoot->focused_ = nullptr;
+        for (TControl* c = oldRoot->focused_; c; c = c->GetParent())
+            if (c == this) {
+                oldRoot->focused_ = nullptr;
+                break;
+            }
         parent_->removeControl(this);
     }
     parent_ = parent;

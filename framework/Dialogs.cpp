@@ -55,6 +55,9 @@ int DialogResponder::respond(const DialogRecord& record) {
 int MessageDlg(const AnsiString& message, TMsgDlgType type, TMsgDlgButtons buttons, int) {
     if (responder) return responder->respond({message, type, buttons});
     QMessageBox box(iconOf(type), QApplication::applicationDisplayName(), ToQString(message));
+    // The text is shown as it stands: a typed "<b>" in an edit's message is
+    // no markup.
+    box.setTextFormat(Qt::PlainText);
     int escapeResult = mrCancel;
     bool first = true;
     for (const ButtonChoice& choice : kButtons) {

@@ -311,3 +311,53 @@ TEST(Component, AHandlerMayFreeTheControlItRunsFor) {
     EXPECT_EQ(form.ControlCount, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+TEST(Component, AHandlerMayFreeTheParentOrTheWindowOfItsControl) {
+    // Each case frees from inside a mouse event; the widgets that deliver it
+    // must outlive the event.
+    enum Victim { parentPanel, window };
+    struct Case {
+        const char* what;
+        bool graphic;  // a label (painted by the panel), else a button
+        bool onMouseDown;
+        Victim victim;
+    } cases[] = {
+        {"label click frees its panel", true, false, parentPanel},
+        {"label mouse-down frees the window", true, true, window},
+        {"label click frees the window", true, false, window},
+        {"button click frees its panel", false, false, parentPanel},
+        {"button mouse-down frees the window", false, true, window},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* form = new TForm(nullptr);
+        form->SetBounds(0, 0, 300, 200);
+        auto* panel = new TPanel(form);
+        panel->Parent = form;
+        panel->SetBounds(0, 0, 200, 100);
+        TControl* target = c.graphic ? static_cast<TControl*>(new TLabel(form)) : new TButton(form);
+        target->Parent = panel;
+        if (auto label = dynamic_cast<TLabel*>(target)) label->AutoSize = false;
+        target->SetBounds(10, 10, 80, 25);
+        bool ran = false;
+        auto freeIt = [&] {
+            ran = true;
+            if (c.victim == parentPanel)
+                delete panel;
+            else
+                delete form;
+        };
+        if (c.onMouseDown)
+            target->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { freeIt(); };
+        else
+            target->OnClick = [&](TObject*) { freeIt(); };
+        form->Show();
+        QTest::mouseClick(form->Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(20, 15));
+        EXPECT_TRUE(ran);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.victim == parentPanel) {
+            EXPECT_EQ(form->ControlCount, 0);
+            delete form;
+        }
+    }
+}

@@ -31,14 +31,20 @@ TEST(Dialogs, TheResponderRecordsEveryBoxAndAnswersIt) {
     EXPECT_EQ(responder.shown.size(), 3u);
 }
 
-TEST(Dialogs, ARealBoxIsModalShowsTheTextAndReturnsTheButton) {
+TEST(Dialogs, ARealBoxIsModalShowsTheTextAsItStandsAndReturnsTheButton) {
     QString text;
+    Qt::TextFormat format = Qt::AutoText;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         text = box->text();
+        format = box->textFormat();
         box->button(QMessageBox::Cancel)->click();
     });
-    EXPECT_EQ(MessageDlg("Nieprawidłowa wartość: .", mtError, TMsgDlgButtons() << mbCancel, 0), mrCancel);
-    EXPECT_EQ(text, QString::fromUtf16(u"Nieprawidłowa wartość: ."));
+    // What the user typed into an edit comes back in the message: markup in
+    // it is text, not formatting.
+    EXPECT_EQ(MessageDlg("Nieprawidłowa wartość: <b>5</b>.\nMusi być", mtError, TMsgDlgButtons() << mbCancel, 0),
+              mrCancel);
+    EXPECT_EQ(text, QString::fromUtf16(u"Nieprawidłowa wartość: <b>5</b>.\nMusi być"));
+    EXPECT_EQ(format, Qt::PlainText);
 }

@@ -1,6 +1,7 @@
 // Focus moves within a form: exit before enter, Tab order, and message boxes
 // opened from an exit handler.
 #include "Dialogs.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 
@@ -102,4 +103,26 @@ TEST_F(FocusFixture, LosingTheWindowsActivationIsNoFocusMove) {
     QApplication::setActiveWindow(form.Widget());
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(edits[0]->Focused());
+}
+
+TEST(Focus, AFocusedControlMovedToAnotherWindowLeavesTheOldOnesFocus) {
+    // As when a panel is handed to the host's window: the edit that had the
+    // focus goes with it, and later focus moves in the old window must not
+    // raise its OnExit after it is gone.
+    TForm first(nullptr), second(nullptr);
+    auto* panel = new TPanel(nullptr);
+    panel->Parent = &first;
+    auto* edit = new TEdit(panel);
+    edit->Parent = panel;
+    first.Show();
+    ASSERT_TRUE(edit->Focused());
+    panel->Parent = &second;
+    EXPECT_EQ(first.ActiveControl(), nullptr);
+    delete panel;
+    auto* other = new TEdit(&first);
+    other->Parent = &first;
+    int enters = 0;
+    other->OnEnter = [&](TObject*) { ++enters; };
+    other->SetFocus();
+    EXPECT_EQ(enters, 1);
 }

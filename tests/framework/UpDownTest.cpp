@@ -63,9 +63,10 @@ TEST_F(UpDownFixture, StepsStopAtTheLimitsAndStillRaiseOnClick) {
         TUDBtnType button;
         const char* result;
     } cases[] = {
-        {"98", btNext, "100"}, {"100", btNext, "100"}, {"3", btPrev, "1"},
-        {"1", btPrev, "1"},    {"  7", btNext, "12"},  // blanks before a number
-        {"x", btNext, "35"},                           // no number shown: from Position (30)
+        {"98", btNext, "100"},         {"100", btNext, "100"},       {"3", btPrev, "1"}, {"1", btPrev, "1"},
+        {"  7", btNext, "12"},                                        // blanks before a number
+        {"x", btNext, "35"},                                          // no number shown: from Position (30)
+        {"2147483647", btNext, "100"}, {"-2147483648", btPrev, "1"},  // no overflow past the int range
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.text);
