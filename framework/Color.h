@@ -22,3 +22,4 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clBtnFace = RGB(240, 240, 240);
 constexpr TColor clInfoBk = RGB(255, 255, 225);
 constexpr TColor clWindowText = clBlack;
+constexpr TColor clGrayText = RGB(128, 128, 128);

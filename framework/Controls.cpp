@@ -510,7 +510,13 @@ void TWinControl::ApplyPalette() {
     QPalette palette = widget_->palette();
     palette.setColor(ColorsTextArea() ? QPalette::Base : QPalette::Window, ToQColor(GetColor()));
     QColor text = ToQColor(GetFont()->Color);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+    // A disabled control shows its text in the system's grey, whatever its
+    // font colour, so that the user sees it cannot be changed.
+    QColor grayed = ToQColor(clGrayText);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, text);
+        palette.setColor(QPalette::Disabled, role, grayed);
+    }
     widget_->setPalette(palette);
     widget_->update();
 }

@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <vector>
+
 TEST(CheckBox, CheckedRaisesOnClickAtOnceAndOnlyOnChange) {
     TPanel panel(nullptr);
     auto* a = new TCheckBox(&panel);
@@ -218,6 +221,38 @@ TEST(Font, SizeAndHeightConvertAtNinetySixPixelsPerInch) {
         font.Size = c.size;
         EXPECT_EQ(font.Height(), c.height) << c.size;
     }
+}
+
+// A disabled edit or button writes its text in grey, so the user sees that
+// it takes no input; enabled again, the font colour comes back.
+TEST(Control, DisabledTextIsGrey) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 60);
+    auto* edit = new TEdit(&form);
+    auto* radio = new TRadioButton(&form);
+    edit->Parent = &form;
+    radio->Parent = &form;
+    edit->Text = "WWWW";
+    radio->Caption = "WWWW";
+    edit->SetBounds(0, 0, 150, 21);
+    radio->SetBounds(0, 30, 150, 17);
+    form.Show();
+    // The darkest pixel of each control's text.
+    auto darkest = [&] {
+        const QImage image = form.Widget()->grab().toImage();
+        std::vector<int> result;
+        for (const TControl* c : std::initializer_list<const TControl*>{edit, radio}) {
+            int dark = 255;
+            for (int y = c->Top + 2; y < c->Top + c->Height - 2; ++y)
+                for (int x = c->Left + 20; x < c->Left + 60; ++x) dark = std::min(dark, qGray(image.pixel(x, y)));
+            result.push_back(dark);
+        }
+        return result;
+    };
+    for (const int dark : darkest()) EXPECT_LT(dark, 60);
+    edit->Enabled = false;
+    radio->Enabled = false;
+    for (const int dark : darkest()) EXPECT_GE(dark, 100);
 }
 
 TEST(Edit, TextIsTheUsersAndHeightFollowsTheFont) {
