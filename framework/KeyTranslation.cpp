@@ -1,12 +1,44 @@
 #include "KeyTranslation.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
 
 // AltGr is a key of its own on X11 and Wayland and sets no Alt modifier;
-// its press and release are watched here.
+// its press and release are watched here, application-wide: a release that
+// reaches a message box, or is lost to another program while ours is
+// inactive, must not leave every later letter typed with Alt.
 bool altGrDown = false;
+
+class AltGrWatch : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_AltGr) {
+                    altGrDown = event->type() == QEvent::KeyPress;
+                }
+                break;
+            case QEvent::ApplicationDeactivate:
+                altGrDown = false;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+void watchAltGr() {
+    static AltGrWatch* watch = nullptr;
+    if (!watch && qApp) {
+        watch = new AltGrWatch;
+        watch->setParent(qApp);
+        qApp->installEventFilter(watch);
+    }
+}
 
 // Letters by the physical key (X11/evdev key codes of the A-Z keys of a
 // QWERTY board), for keys whose layout gives no Latin letter on the level
@@ -129,7 +161,10 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers) {
 }
 
 bool TranslateKey(const QKeyEvent& event, WORD& key, TShiftState& shift) {
+    watchAltGr();
     int qtKey = event.key();
+    // The watch sees every later AltGr event first; this one may be the
+    // event during which it was installed.
     if (qtKey == Qt::Key_AltGr) altGrDown = event.type() == QEvent::KeyPress;
     bool keypad = event.modifiers() & Qt::KeypadModifier;
     key = keypad ? keypadCode(qtKey) : 0;

@@ -105,6 +105,24 @@ TEST_F(KeyFixture, AltGrLettersArriveAsTheLetterWithAlt) {
     EXPECT_TRUE(shifted->shift.Contains(ssShift));
 }
 
+TEST_F(KeyFixture, AnAltGrReleaseElsewhereOrALostOneEndsTheAltLevel) {
+    QWidget box;  // e.g. a message box that took the focus while AltGr was held
+    auto altOfNextA = [&] {
+        seen.clear();
+        press(Qt::Key_A, {}, 38, "a");
+        return seen.at(0).shift.Contains(ssAlt);
+    };
+    send(QEvent::KeyPress, Qt::Key_AltGr, {}, 108);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_AltGr, {}, 108, 0, 0);
+    QApplication::sendEvent(&box, &release);
+    EXPECT_FALSE(altOfNextA());
+
+    send(QEvent::KeyPress, Qt::Key_AltGr, {}, 108);
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &deactivate);  // the release went to another program
+    EXPECT_FALSE(altOfNextA());
+}
+
 TEST_F(KeyFixture, AutoRepeatIsARunOfKeyDownsWithOneKeyUp) {
     // X11 repeats a held key as release and press pairs flagged auto-repeat.
     send(QEvent::KeyPress, Qt::Key_Backspace, {}, 22);
