@@ -51,6 +51,11 @@ bool isUserFocusMove(Qt::FocusReason reason) {
 
 }  // namespace
 
+ControlWidget::ControlWidget(TWinControl* control) : control_(control) {
+    // Installed before any key reaches a control, so no AltGr event is missed.
+    WatchAltGr();
+}
+
 std::optional<QPoint> ControlWidget::mouseEventPos() { return currentMousePos; }
 
 ControlWidget* ControlWidget::of(QWidget* widget) {

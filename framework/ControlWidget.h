@@ -29,7 +29,7 @@ void GuardHandler(const std::function<void()>& run);
 
 class ControlWidget {
 public:
-    explicit ControlWidget(TWinControl* control) : control_(control) {}
+    explicit ControlWidget(TWinControl* control);
     virtual ~ControlWidget() = default;
 
     TWinControl* control() const { return control_; }

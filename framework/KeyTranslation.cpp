@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace {
 
@@ -30,15 +31,6 @@ protected:
         return false;
     }
 };
-
-void watchAltGr() {
-    static AltGrWatch* watch = nullptr;
-    if (!watch && qApp) {
-        watch = new AltGrWatch;
-        watch->setParent(qApp);
-        qApp->installEventFilter(watch);
-    }
-}
 
 // Letters by the physical key (X11/evdev key codes of the A-Z keys of a
 // QWERTY board), for keys whose layout gives no Latin letter on the level
@@ -160,12 +152,17 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
+void WatchAltGr() {
+    static QPointer<AltGrWatch> watch;  // gone with the application it watched
+    if (!watch && qApp) {
+        watch = new AltGrWatch;
+        watch->setParent(qApp);
+        qApp->installEventFilter(watch);
+    }
+}
+
 bool TranslateKey(const QKeyEvent& event, WORD& key, TShiftState& shift) {
-    watchAltGr();
     int qtKey = event.key();
-    // The watch sees every later AltGr event first; this one may be the
-    // event during which it was installed.
-    if (qtKey == Qt::Key_AltGr) altGrDown = event.type() == QEvent::KeyPress;
     bool keypad = event.modifiers() & Qt::KeypadModifier;
     key = keypad ? keypadCode(qtKey) : 0;
     if (!key) key = plainCode(qtKey);

@@ -13,6 +13,8 @@
 
 class QKeyEvent;
 
+// Starts watching AltGr application-wide (once; needs the Qt application).
+void WatchAltGr();
 // False for a key without a code (it is left to the widget).
 bool TranslateKey(const QKeyEvent& event, WORD& key, TShiftState& shift);
 // Keyboard modifiers of a Qt event as a shift state.
