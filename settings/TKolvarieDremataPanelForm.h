@@ -15,5 +15,5 @@ public:
 };
 
 // The module's settings form while the host has it initialised, else null.
-// The engine reads and writes the settings through it.
+// The engine reads and writes the settings through it (CSettingsPanelLink).
 extern TKolvarieDremataPanelForm* KolvarieDremataPanelForm;
