@@ -24,7 +24,8 @@ constexpr NamedColour colours[] = {
 }  // namespace
 
 TMyImage::TMyImage(TComponent* owner) : TWinControl(owner) {
-    // A plain widget of its own, on which the frame and the picture paint.
+    // A plain widget of its own, on which the frame and the picture paint,
+    // unless the windowed control already came with one.
     if (!Widget()) {
         auto* widget = new Hosted<QWidget>(this);
         widget->setFocusPolicy(Qt::NoFocus);

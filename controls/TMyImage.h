@@ -12,6 +12,9 @@
 // Every size and place derives from the parent, so a tile whose owner is not
 // a windowed control has none: resize and setPosition then do nothing, while
 // the setters of its own bounds still act.
+//
+// The module does not export the tile: no host calls it, and its interface
+// would carry framework types across the module's boundary.
 #pragma once
 
 #include "ExtCtrls.h"
