@@ -157,17 +157,17 @@ long long digitValue(const AnsiString& digits) {
 
 }  // namespace
 
-CBasePanelCont::CBasePanelCont(TComponent* AOwner, bool hasReplayRow, bool hasMinTasksRow, bool showCkPoziom,
-                               bool showCkCzasTreningu, bool showCkCzasReakcji, bool showCkLiczbaPoprawek,
-                               bool showCkLiczbaPowtPrez)
+CBasePanelCont::CBasePanelCont(TComponent* AOwner, bool AHasReplayRow, bool AHasMinTasksRow, bool AShowCkPoziom,
+                               bool AShowCkCzasTreningu, bool AShowCkCzasReakcji, bool AShowCkLiczbaPoprawek,
+                               bool AShowCkLiczbaPowtPrez)
     : TForm(AOwner),
-      hasReplayRow(hasReplayRow),
-      hasMinTasksRow(hasMinTasksRow),
-      showCkPoziom(showCkPoziom),
-      showCkCzasTreningu(showCkCzasTreningu),
-      showCkCzasReakcji(showCkCzasReakcji),
-      showCkLiczbaPoprawek(showCkLiczbaPoprawek),
-      showCkLiczbaPowtPrez(showCkLiczbaPowtPrez) {}
+      hasReplayRow(AHasReplayRow),
+      hasMinTasksRow(AHasMinTasksRow),
+      showCkPoziom(AShowCkPoziom),
+      showCkCzasTreningu(AShowCkCzasTreningu),
+      showCkCzasReakcji(AShowCkCzasReakcji),
+      showCkLiczbaPoprawek(AShowCkLiczbaPoprawek),
+      showCkLiczbaPowtPrez(AShowCkLiczbaPowtPrez) {}
 
 // ---- Pieces of every group --------------------------------------------------
 
@@ -283,10 +283,10 @@ void CBasePanelCont::createBasicGroup(TWinControl* panel, TComponent* owner, TCo
     TPanel* group = PUstawieniaPodstawowe;
     // Two bands and a middle piece in the group colour; the middle one
     // covers the bands' inner edges, so the group shows as one framed box.
-    auto band = [&](int left, int top, int width, int height) {
+    auto band = [&](int bandLeft, int bandTop, int bandWidth, int bandHeight) {
         auto* shape = createControl<TShape>(group, owner, "");
         shape->Brush->Color = groupColor;
-        shape->SetBounds(left, top, width, height);
+        shape->SetBounds(bandLeft, bandTop, bandWidth, bandHeight);
         return shape;
     };
     ShapeGora = band(0, 0, W, 70);
