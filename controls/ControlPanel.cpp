@@ -58,13 +58,13 @@ void ControlPanel::clearControls() {
             nullptr;
 }
 
-void ControlPanel::setLayout(int type, bool speaker, bool clock, int blockPercent, bool boldFeedback,
-                             bool boldButtons) {
+void ControlPanel::setLayout(int type, bool withSpeaker, bool withClock, int ABlockPercent, bool ABoldFeedback,
+                             bool ABoldButtons) {
     clearControls();
     // Above 100 the block would start left of the bar.
-    this->blockPercent = std::clamp(blockPercent, 10, 100);
-    this->boldFeedback = boldFeedback;
-    this->boldButtons = boldButtons;
+    blockPercent = std::clamp(ABlockPercent, 10, 100);
+    boldFeedback = ABoldFeedback;
+    boldButtons = ABoldButtons;
     using Layout = void (ControlPanel::*)(bool, bool);
     static constexpr Layout layouts[] = {
         &ControlPanel::buildLayout0,  &ControlPanel::buildLayout1,  &ControlPanel::buildLayout2,
@@ -73,7 +73,7 @@ void ControlPanel::setLayout(int type, bool speaker, bool clock, int blockPercen
         &ControlPanel::buildLayout9,  &ControlPanel::buildLayout10, &ControlPanel::buildLayout11,
         &ControlPanel::buildLayout12, &ControlPanel::buildLayout13, &ControlPanel::buildLayout14,
     };
-    if (type >= 0 && type < static_cast<int>(std::size(layouts))) (this->*layouts[type])(speaker, clock);
+    if (type >= 0 && type < static_cast<int>(std::size(layouts))) (this->*layouts[type])(withSpeaker, withClock);
 }
 
 void ControlPanel::fitButtonFonts(ControlButton* b1, ControlButton* b2, ControlButton* b3, ControlButton* b4,

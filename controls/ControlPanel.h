@@ -34,7 +34,8 @@ public:
 
     // Throws the children away and builds layout `type` (0 to 14); another
     // type leaves the bar empty. blockPercent is taken within 10 to 100.
-    void setLayout(int type, bool speaker, bool clock, int blockPercent, bool boldFeedback, bool boldButtons);
+    void setLayout(int type, bool withSpeaker, bool withClock, int ABlockPercent, bool ABoldFeedback,
+                   bool ABoldButtons);
     void setCursorAll(TCursor cursor);
     // Captions by button name: TAK and DOBRZE green, NIE and ŹLE red, the
     // others of the bar blue; a name outside these takes `colour`.
