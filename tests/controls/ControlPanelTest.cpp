@@ -759,7 +759,7 @@ std::vector<int> otherTypes() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, BarLayout, ::testing::ValuesIn(otherTypes()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Type" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& type) { return "Type" + std::to_string(type.param); });
 
 TEST_F(Bar, OnlyTheCentredLayoutsLightUpTheirButtonsWhilePressed) {
     form.Show();

@@ -197,12 +197,12 @@ TEST_F(Tile, AColourNameColoursTheFrameWhateverFoldersPrecedeIt) {
         {"popielaty", 0xD2D2D2}, {"brązowy", 0x005295}, {"pomarańczowy", 0x1A98FF},
     };
     for (const auto& c : colours) {
-        for (const std::string& form : {std::string(c.name), std::string(c.name) + ".jpg",
+        for (const std::string& name : {std::string(c.name), std::string(c.name) + ".jpg",
                                         "kolory\\" + std::string(c.name) + ".jpg", "a\\b\\" + std::string(c.name),
                                         "/home/x/" + std::string(c.name) + ".jpg", "c:\\x/y\\" + std::string(c.name)}) {
-            SCOPED_TRACE(form);
+            SCOPED_TRACE(name);
             tile->frame->Brush->Color = 0x123456;
-            EXPECT_TRUE(tile->changeColor(form.c_str()));
+            EXPECT_TRUE(tile->changeColor(name.c_str()));
             EXPECT_EQ(brush(), c.colour);
         }
     }
