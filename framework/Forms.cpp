@@ -126,7 +126,7 @@ void TForm::WindowGeometryChanged(int left, int top, int width, int height) {
 }
 
 void TForm::VisibleChanged() {
-    if (!Widget()) return;
+    if (!HasWidget()) return;  // the constructor hides the form before it has one
     if (!GetVisible()) {
         Widget()->hide();
         return;
