@@ -80,10 +80,14 @@ bool ControlWidget::routeEvent(QWidget* self, QEvent* event, bool paintsFace) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
+            if (!takesInput()) {
+                pressed_ = nullptr;
+                return true;
+            }
             return routeMouse(self, static_cast<QMouseEvent*>(event), paintsFace);
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            return routeKey(static_cast<QKeyEvent*>(event));
+            return !takesInput() || routeKey(static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
             if (isUserFocusMove(static_cast<QFocusEvent*>(event)->reason()) && control_->GetParent())
                 control_->Root()->FocusControl(control_);
@@ -91,6 +95,15 @@ bool ControlWidget::routeEvent(QWidget* self, QEvent* event, bool paintsFace) {
         default:
             return false;
     }
+}
+
+bool ControlWidget::takesInput() const {
+    // The control's own handlers run before the Qt class's disabled check
+    // would, so every kind of control is stopped here, also one whose
+    // widget Qt still counts as enabled.
+    for (const TControl* c = control_; c; c = c->GetParent())
+        if (!c->GetEnabled()) return false;
+    return true;
 }
 
 bool ControlWidget::routeMouse(QWidget* self, QMouseEvent* event, bool plain) {
