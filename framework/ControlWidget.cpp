@@ -145,13 +145,16 @@ bool ControlWidget::routeMouse(QWidget* self, QMouseEvent* event, bool plain) {
 bool ControlWidget::routeKey(QKeyEvent* event) {
     WORD key = 0;
     TShiftState shift;
-    if (!TranslateKey(*event, key, shift)) return false;
+    bool known = TranslateKey(*event, key, shift);
     if (event->type() == QEvent::KeyRelease) {
         // Auto-repeat is a run of key-downs; the one key-up comes at the end.
-        if (event->isAutoRepeat()) return true;
+        if (event->isAutoRepeat()) return known;
+        // Every release ends with a key-up, also that of a key without a
+        // code (a dead key), with key 0: a window may wait for any release.
         control_->KeyUp(key, shift);
-        return !control_ || key == 0;
+        return !control_ || (known && key == 0);
     }
+    if (!known) return false;
     if (!control_->KeyDown(key, shift) || !control_) return true;
     TWinControl* root = control_->Root();
     return root->DialogKey(key, shift) || !control_;
