@@ -2,6 +2,7 @@
 
 #include "ControlWidget.h"
 #include "Dialogs.h"
+#include "KeyTranslation.h"
 #include "QtConversion.h"
 #include "StdCtrls.h"
 
@@ -257,6 +258,11 @@ void Forms::TScreen::SetCursor(TCursor cursor) {
     if (cursor_ == crNone) QGuiApplication::restoreOverrideCursor();
     cursor_ = cursor;
     if (cursor_ == crNone) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+void ShutdownFramework() {
+    StopWatchingAltGr();
+    if (qApp) Screen->Cursor = crDefault;
 }
 
 namespace Forms {
