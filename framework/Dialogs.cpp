@@ -15,7 +15,7 @@ struct ButtonChoice {
     int result;
 };
 
-constexpr ButtonChoice kButtons[] = {
+constexpr ButtonChoice ButtonChoices[] = {
     {mbYes, QMessageBox::Yes, mrYes},
     {mbNo, QMessageBox::No, mrNo},
     {mbOK, QMessageBox::Ok, mrOk},
@@ -60,7 +60,7 @@ int MessageDlg(const AnsiString& message, TMsgDlgType type, TMsgDlgButtons butto
     box.setTextFormat(Qt::PlainText);
     int escapeResult = mrCancel;
     bool first = true;
-    for (const ButtonChoice& choice : kButtons) {
+    for (const ButtonChoice& choice : ButtonChoices) {
         if (!buttons.Contains(choice.button)) continue;
         box.addButton(choice.qt);
         if (first) escapeResult = choice.result;
@@ -68,7 +68,7 @@ int MessageDlg(const AnsiString& message, TMsgDlgType type, TMsgDlgButtons butto
     }
     if (first) box.addButton(QMessageBox::Ok);
     int clicked = box.exec();
-    for (const ButtonChoice& choice : kButtons)
+    for (const ButtonChoice& choice : ButtonChoices)
         if (clicked == choice.qt) return choice.result;
     return escapeResult;
 }

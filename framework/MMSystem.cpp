@@ -31,11 +31,11 @@ std::uint32_t le32(const unsigned char* p) {
 std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 std::optional<SDL_AudioFormat> sampleFormat(unsigned tag, unsigned bits) {
-    constexpr unsigned pcm = 1, ieeeFloat = 3;
-    if (tag == pcm && bits == 8) return AUDIO_U8;
-    if (tag == pcm && bits == 16) return AUDIO_S16LSB;
-    if (tag == pcm && bits == 32) return AUDIO_S32LSB;
-    if (tag == ieeeFloat && bits == 32) return AUDIO_F32LSB;
+    constexpr unsigned Pcm = 1, IeeeFloat = 3;
+    if (tag == Pcm && bits == 8) return AUDIO_U8;
+    if (tag == Pcm && bits == 16) return AUDIO_S16LSB;
+    if (tag == Pcm && bits == 32) return AUDIO_S32LSB;
+    if (tag == IeeeFloat && bits == 32) return AUDIO_F32LSB;
     return std::nullopt;
 }
 
@@ -66,8 +66,8 @@ std::optional<WavImage> parseWav(const unsigned char* image, std::size_t availab
     if (!fmt || fmtSize < 16 || !wav.samples) return std::nullopt;
 
     unsigned tag = le16(fmt);
-    constexpr unsigned extensible = 0xFFFE;
-    if (tag == extensible) {
+    constexpr unsigned Extensible = 0xFFFE;
+    if (tag == Extensible) {
         if (fmtSize < 26) return std::nullopt;
         tag = le16(fmt + 24);  // the sub-format's leading number
     }
