@@ -16,4 +16,6 @@ public:
 
 // The module's settings form while the host has it initialised, else null.
 // The engine reads and writes the settings through it (CSettingsPanelLink).
-extern TKolvarieDremataPanelForm* KolvarieDremataPanelForm;
+// The host finds it under the data symbol "_KolvarieDremataPanelForm".
+__attribute__((visibility("default"))) extern TKolvarieDremataPanelForm* KolvarieDremataPanelForm __asm__(
+    "_KolvarieDremataPanelForm");
