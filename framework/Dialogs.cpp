@@ -22,7 +22,7 @@ struct ButtonChoice {
     const char16_t* caption;  // the module's users read Polish, whatever Qt's language
 };
 
-constexpr ButtonChoice kButtons[] = {
+constexpr ButtonChoice ButtonChoices[] = {
     {mbYes, QMessageBox::Yes, mrYes, u"Tak"},
     {mbNo, QMessageBox::No, mrNo, u"Nie"},
     {mbOK, QMessageBox::Ok, mrOk, u"OK"},
@@ -109,14 +109,14 @@ int MessageDlg(const AnsiString& message, TMsgDlgType type, TMsgDlgButtons butto
     if (buttons.Empty()) buttons << mbOK;
     int escapeResult = mrCancel;
     bool first = true;
-    for (const ButtonChoice& choice : kButtons) {
+    for (const ButtonChoice& choice : ButtonChoices) {
         if (!buttons.Contains(choice.button)) continue;
         box.addButton(choice.qt)->setText(QString::fromUtf16(choice.caption));
         if (first) escapeResult = choice.result;
         first = false;
     }
     int clicked = box.exec();
-    for (const ButtonChoice& choice : kButtons)
+    for (const ButtonChoice& choice : ButtonChoices)
         if (clicked == choice.qt) return choice.result;
     return escapeResult;
 }

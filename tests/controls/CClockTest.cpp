@@ -15,7 +15,7 @@
 namespace {
 
 using clockface::frameCode;
-using clockface::tileCount;
+using clockface::TileCount;
 using clockface::tileEntryName;
 
 // Every bitmap of the table in a colour of its own.
@@ -28,8 +28,8 @@ protected:
     AnsiString writeArchive(const std::string& left = "", const std::string& broken = "") {
         ArchiveWriter writer;
         std::set<std::string> named;
-        for (int t = 0; t < tileCount; ++t)
-            for (int f = 0; f <= clockface::lastFrame; ++f) {
+        for (int t = 0; t < TileCount; ++t)
+            for (int f = 0; f <= clockface::LastFrame; ++f) {
                 const std::string name = tileEntryName(t, f);
                 if (name == left || !named.insert(name).second) continue;
                 writer.add(name, name == broken ? "broken" : MakeBmp(colourOf(t, frameCode(t, f)), 2, 2));
@@ -44,7 +44,7 @@ protected:
     }
     static std::vector<const TGraphic*> graphics(const CClock& clock) {
         std::vector<const TGraphic*> g;
-        for (int t = 0; t < tileCount; ++t) g.push_back(clock.tile(t)->Picture->Graphic);
+        for (int t = 0; t < TileCount; ++t) g.push_back(clock.tile(t)->Picture->Graphic);
         return g;
     }
     // The tiles that took a new bitmap when the clock moved to `frame`.
@@ -54,7 +54,7 @@ protected:
         EXPECT_EQ(clock.getFrame(), frame);
         const auto after = graphics(clock);
         std::set<int> changed;
-        for (int t = 0; t < tileCount; ++t)
+        for (int t = 0; t < TileCount; ++t)
             if (before[t] != after[t]) changed.insert(t);
         return changed;
     }
@@ -89,7 +89,7 @@ TEST_F(Clock, EveryFrameShowsTheBitmapsItsTableRowNames) {
     for (int frame = 60; frame >= 0; --frame) {
         SCOPED_TRACE(frame);
         clock.setFraction(frame / 60.0f);
-        for (int t = 0; t < tileCount; ++t) {
+        for (int t = 0; t < TileCount; ++t) {
             EXPECT_EQ(shown(clock, t), colourOf(t, frameCode(t, frame))) << "tile " << t;
             EXPECT_EQ(clock.tileName(t), AnsiString(tileEntryName(t, frame).c_str()));
         }
@@ -139,7 +139,7 @@ TEST_F(Clock, WithoutAnArchiveNoTileShowsAnything) {
     RESDATFILE archive(dir.file("none.dat").c_str());
     CClock clock(&owner, archive);
     clock.setFraction(0.3f);
-    for (int t = 0; t < tileCount; ++t) {
+    for (int t = 0; t < TileCount; ++t) {
         EXPECT_EQ(clock.tile(t)->Picture->Graphic, nullptr);
         EXPECT_EQ(clock.tileName(t), AnsiString());
     }
@@ -156,7 +156,7 @@ TEST_F(Clock, TilesShareTruncatedEdgesSoTheyCoverTheSquareOnce) {
     EXPECT_EQ(clock->Height, 96);
     const TRect at96[] = {{0, 0, 96, 16},   {0, 80, 96, 96},  {0, 16, 15, 80},  {80, 16, 96, 80},
                           {15, 16, 48, 48}, {48, 16, 80, 48}, {15, 48, 48, 80}, {48, 48, 80, 80}};
-    for (int t = 0; t < tileCount; ++t) {
+    for (int t = 0; t < TileCount; ++t) {
         SCOPED_TRACE(t);
         const TImage* image = clock->tile(t);
         EXPECT_EQ(image->Left, at96[t].Left);
@@ -169,7 +169,7 @@ TEST_F(Clock, TilesShareTruncatedEdgesSoTheyCoverTheSquareOnce) {
         SCOPED_TRACE(side);
         clock->setSize(side);
         std::vector<int> cover(side * side);
-        for (int t = 0; t < tileCount; ++t) {
+        for (int t = 0; t < TileCount; ++t) {
             const TImage* image = clock->tile(t);
             for (int y = image->Top; y < image->Top + image->Height; ++y)
                 for (int x = image->Left; x < image->Left + image->Width; ++x) ++cover[y * side + x];
