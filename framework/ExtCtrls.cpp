@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 // ---- TPanel ----------------------------------------------------------------
 
@@ -131,12 +132,14 @@ void TImage::Paint() {
     if (stretch_) {
         w = GetWidth();
         h = GetHeight();
-        if (proportional_) {
-            double scale = std::min(static_cast<double>(GetWidth()) / graphic->Width,
-                                    static_cast<double>(GetHeight()) / graphic->Height);
-            w = static_cast<int>(graphic->Width * scale);
-            h = static_cast<int>(graphic->Height * scale);
-        }
+    }
+    // Proportional keeps the aspect: with Stretch the picture fits the control,
+    // without it only a picture larger than the control shrinks to fit.
+    if (proportional_ && (stretch_ || w > GetWidth() || h > GetHeight())) {
+        double scale = std::min(static_cast<double>(GetWidth()) / graphic->Width,
+                                static_cast<double>(GetHeight()) / graphic->Height);
+        w = static_cast<int>(graphic->Width * scale);
+        h = static_cast<int>(graphic->Height * scale);
     }
     int x = center_ ? (GetWidth() - w) / 2 : 0;
     int y = center_ ? (GetHeight() - h) / 2 : 0;
@@ -145,16 +148,34 @@ void TImage::Paint() {
 
 // ---- TTimer ----------------------------------------------------------------
 
+namespace {
+bool manualTicks = false;
+// Every timer alive, so that switching to manual ticks reaches them all.
+// Never destroyed: a timer may outlive the static objects at exit.
+std::vector<TTimer*>& allTimers() {
+    static auto* timers = new std::vector<TTimer*>;
+    return *timers;
+}
+}  // namespace
+
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique<QTimer>()) {
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_.get(), &QTimer::timeout, [this] { GuardHandler([this] { Tick(); }); });
+    allTimers().push_back(this);
     update();
 }
 
-TTimer::~TTimer() = default;
+TTimer::~TTimer() { std::erase(allTimers(), this); }
+
+void TTimer::SetManualTicks(bool on) {
+    manualTicks = on;
+    for (TTimer* timer : allTimers()) timer->update();
+}
+
+bool TTimer::ManualTicks() { return manualTicks; }
 
 void TTimer::update() {
-    if (enabled_ && interval_ > 0)
+    if (enabled_ && interval_ > 0 && !manualTicks)
         timer_->start(static_cast<int>(interval_));
     else
         timer_->stop();

@@ -69,8 +69,9 @@ private:
 };
 
 // Shows its picture: at its own size in the top left corner (or centred
-// with Center), or scaled to the control with Stretch (keeping its proportions
-// with Proportional).
+// with Center), or scaled to the control with Stretch. Proportional keeps the
+// picture's proportions and shrinks one larger than the control to fit; with
+// Stretch it enlarges a smaller one as well.
 class TImage : public TGraphicControl {
 public:
     explicit TImage(TComponent* AOwner);
@@ -118,6 +119,13 @@ public:
     // One tick now, as the running timer would give it; nothing while the
     // timer is disabled. Tests fire ticks with it instead of waiting.
     void Tick();
+
+    // While on, no timer fires from an event loop, only through Tick(): any
+    // loop a test runs (a modal form, a message box) would otherwise deliver
+    // ticks the test never scripted, as many as the machine's speed allows.
+    // Applies at once to the timers already running; off again, they run on.
+    static void SetManualTicks(bool on);
+    static bool ManualTicks();
 
 private:
     void update();
