@@ -5,6 +5,7 @@
 #include "QtConversion.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -259,6 +260,11 @@ bool indexesInPalette(const QImage& image) {
     const int colours = image.colorCount();
     if (colours == 0 || colours >= 1 << image.depth()) return true;
     for (int y = 0; y < image.height(); ++y) {
+        if (image.format() == QImage::Format_Indexed8) {  // the common case, read as bytes
+            const uchar* row = image.constScanLine(y);
+            if (std::any_of(row, row + image.width(), [colours](uchar v) { return v >= colours; })) return false;
+            continue;
+        }
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixelIndex(x, y) >= colours) return false;
         }

@@ -100,6 +100,6 @@ QImage renderClockFace(int frame) {
 }
 
 QImage clockTile(const QImage& face, int tile) {
-    const clockface::TileRect r = clockface::tileRect(tile, clockface::MasterSide);
+    const clockface::TileRect r = clockface::masterTileRect(tile);
     return face.copy(r.left, r.top, r.width(), r.height());
 }

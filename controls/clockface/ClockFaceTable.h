@@ -47,17 +47,28 @@ struct TileRect {
     constexpr int height() const { return bottom - top; }
 };
 
-// A tile's pixels in a clock of `side` pixels: each product of side and
-// fraction truncated, so neighbouring tiles share an edge with no gap.
+// A tile's pixels in a clock of `side` pixels: each product of the side and
+// the single-precision fraction, taken in double, truncated, so neighbouring
+// tiles share an edge with no gap. A float a hair below its decimal value
+// then cuts a pixel lower: the left band of a 192-pixel clock is 30 wide,
+// not 31 (a product rounded to float would round it back up).
 constexpr TileRect tileRect(int tile, int side) {
     const TileFractions& f = TileFractionTable[tile];
-    return {static_cast<int>(side * f.x1), static_cast<int>(side * f.y1), static_cast<int>(side * f.x2),
-            static_cast<int>(side * f.y2)};
+    const auto at = [side](float fraction) { return static_cast<int>(side * static_cast<double>(fraction)); };
+    return {at(f.x1), at(f.y1), at(f.x2), at(f.y2)};
 }
 
-// The master face the bitmaps are drawn from: at this side every edge falls
-// on a whole pixel, so the tiles are exact crops with no resampling.
+// The master face the bitmaps are drawn from: at this side every edge of the
+// exact fractions falls on a whole pixel, so the generator cuts there, to the
+// nearest pixel, and the tiles are exact crops with no resampling. The clock
+// stretches each tile into its own truncated rectangle anyway.
 inline constexpr int MasterSide = 384;
+
+constexpr TileRect masterTileRect(int tile) {
+    const TileFractions& f = TileFractionTable[tile];
+    const auto at = [](float fraction) { return static_cast<int>(MasterSide * static_cast<double>(fraction) + 0.5); };
+    return {at(f.x1), at(f.y1), at(f.x2), at(f.y2)};
+}
 
 // The frame whose bitmap tile `tile` shows in frame `frame`. A tile keeps one
 // bitmap over the frames in which its picture does not change, so the code
@@ -105,9 +116,8 @@ constexpr int distinctEntryCount() {
     return count;
 }
 
-static_assert(tileRect(2, MasterSide).right == 62 && tileRect(0, MasterSide).bottom == 64 &&
-                  tileRect(4, MasterSide).bottom == 193 && tileRect(5, MasterSide).left == 192 &&
-                  tileRect(3, MasterSide).left == 322 && tileRect(1, MasterSide).top == 322,
+static_assert(masterTileRect(2).right == 62 && masterTileRect(0).bottom == 64 && masterTileRect(4).bottom == 193 &&
+                  masterTileRect(5).left == 192 && masterTileRect(3).left == 322 && masterTileRect(1).top == 322,
               "the master face's cuts");
 static_assert(tileRect(2, 96).width() == 15 && tileRect(3, 96).left == 80 && tileRect(3, 96).width() == 16 &&
                   tileRect(4, 96).width() == 33 && tileRect(5, 96).left == 48 && tileRect(6, 96).top == 48 &&

@@ -7,7 +7,9 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
 #include <QImage>
+#include <array>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -142,6 +144,29 @@ TEST_F(Clock, WithoutAnArchiveNoTileShowsAnything) {
     for (int t = 0; t < TileCount; ++t) {
         EXPECT_EQ(clock.tile(t)->Picture->Graphic, nullptr);
         EXPECT_EQ(clock.tileName(t), AnsiString());
+    }
+}
+
+TEST_F(Clock, SingleFactorsCanCutAPixelBelowTheDecimalValue) {
+    // 31/192 as a float is a hair below its value: at sides where the exact
+    // edge is a whole pixel the truncated product falls one short.
+    RESDATFILE archive(writeArchive());
+    CClock clock(&owner, archive);
+    const struct {
+        int side, tile;
+        std::array<int, 4> expected;  // left, top, right, bottom
+    } cases[] = {
+        {192, 2, {0, 32, 30, 161}}, {192, 4, {30, 32, 96, 96}},    {192, 3, {161, 32, 192, 161}},
+        {384, 2, {0, 64, 61, 322}}, {384, 6, {61, 193, 192, 322}}, {384, 7, {192, 193, 322, 322}},
+        {96, 2, {0, 16, 15, 80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.side) + ", tile " + std::to_string(c.tile));
+        clock.setSize(c.side);
+        const TImage* image = clock.tile(c.tile);
+        const std::array<int, 4> shown = {image->Left, image->Top, image->Left + image->Width,
+                                          image->Top + image->Height};
+        EXPECT_EQ(shown, c.expected);
     }
 }
 

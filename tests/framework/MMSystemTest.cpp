@@ -222,10 +222,14 @@ TEST_F(SoundDevicePlayback, AsyncCallsReturnAtOnce) {
 }
 
 TEST_F(SoundDevicePlayback, ImagesPlayOrAreRejected) {
-    for (const ImageCase& c : imageCases()) {
+    const std::vector<ImageCase> cases = imageCases();
+    for (const ImageCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PlaySoundA(image(c.wav), nullptr, SND_ASYNC | SND_MEMORY), c.wellFormed ? 1 : 0);
     }
+    // The last well-formed image may still be playing from its case: the
+    // player reads a memory image until it is stopped.
+    EXPECT_EQ(PlaySoundA(nullptr, nullptr, 0), 1);
 }
 
 TEST_F(SoundDevicePlayback, SyncCallReturnsWhenThePlayingIsDone) {

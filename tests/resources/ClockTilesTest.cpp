@@ -54,7 +54,7 @@ TEST(ClockTiles, ArchiveHoldsTheEightyTilesAndEveryBitmapIs24BitUncompressed) {
 TEST(ClockTiles, TimeLeftShrinksClockwiseFromTwelve) {
     const QColor timeLeft = renderClockFace(60).pixelColor(150, 150);  // well inside the sector
     auto colouredShare = [&](const QImage& face, int tile) {
-        const clockface::TileRect r = clockface::tileRect(tile, clockface::MasterSide);
+        const clockface::TileRect r = clockface::masterTileRect(tile);
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) n += face.pixelColor(x, y) == timeLeft ? 1 : 0;
