@@ -4,7 +4,8 @@
 // window manager draws any frame outside it), so Width == ClientWidth.
 //
 // ShowModal raises OnShow before its loop and returns the ModalResult that
-// ended it. While the form is modal, Close() only sets ModalResult to
+// ended it; mrCancel when the application quits under it. The form is hidden
+// on every way out. While the form is modal, Close() only sets ModalResult to
 // mrCancel: OnClose runs when the running handler has returned and control is
 // back in the modal loop. Otherwise Close() runs OnClose at once. Enter
 // presses the Default button, Esc the Cancel button; the close box closes.
@@ -18,6 +19,7 @@
 #include "SysUtils.h"
 
 #include <functional>
+#include <new>
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
@@ -77,6 +79,8 @@ private:
     void applyWindowFlags();
     // OnClose with the default action; false when the handler kept the form.
     bool runClose(TCloseAction& action);
+    // OnClose for the modal result just set; false when the form stays open.
+    bool closeModal();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TWindowState windowState_ = wsNormal;
@@ -84,6 +88,8 @@ private:
     TRect normalBounds_;
     bool modal_ = false;
     class QEventLoop* loop_ = nullptr;
+    // The modal loop was ended by a result, not by the application.
+    bool loopEnded_ = false;
 };
 
 namespace Forms {
@@ -92,10 +98,23 @@ class TApplication : public TComponent {
 public:
     explicit TApplication(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
 
-    // Constructs a form owned by the application into `reference`.
+    // Constructs a form owned by the application into `reference`. The
+    // reference holds the form before its constructor runs: module code
+    // reaches its main form through that variable, also from handlers the
+    // construction itself raises (an OnResize while the window is laid out).
+    // A constructor that fails leaves the reference null.
     template <class T>
     void CreateForm(T*& reference) {
-        reference = new T(this);
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        void* storage = ::operator new(sizeof(T));
+        reference = static_cast<T*>(storage);
+        try {
+            new (storage) T(this);
+        } catch (...) {
+            reference = nullptr;
+            ::operator delete(storage);
+            throw;
+        }
     }
     // Shows an exception's message in an error box.
     void ShowException(const Exception* error);
