@@ -16,11 +16,76 @@ QString shotPath(const char* name) {
 
 }  // namespace
 
-TEST_F(WindowTest, SentenceTaskRendersToPng) {
+class WindowPictureTest : public WindowTest {
+protected:
+    void shoot(const char* name) {
+        const QPixmap shot = window->Widget()->grab();
+        EXPECT_EQ(shot.width(), window->Width);
+        EXPECT_TRUE(shot.save(shotPath(name)));
+    }
+};
+
+TEST_F(WindowPictureTest, SentenceTask) {
+    show();
+    tick(4);
+    type("ciem");
+    shoot("window_sentence.png");
+}
+
+TEST_F(WindowPictureTest, PairsTask) {
+    settings().EPoziom->Text = "4";
+    show();
+    tick(4);
+    type("Fra");
+    shoot("window_pairs.png");
+}
+
+TEST_F(WindowPictureTest, WrongAnswerMarkedByDetection) {
     show();
     tick(3);
-    type("ciem");
-    const QPixmap shot = window->Widget()->grab();
-    EXPECT_EQ(shot.width(), 1024);
-    EXPECT_TRUE(shot.save(shotPath("window_sentence_1024.png")));
+    answerAfter(1, "ciemma");
+    tick();
+    shoot("window_wrong_detection.png");
+}
+
+TEST_F(WindowPictureTest, WrongAnswerMarkedByAnalysis) {
+    settings().RBAnaliza->Checked = true;
+    show();
+    tick(3);
+    answerAfter(1, "ciemma");
+    tick();
+    shoot("window_wrong_analysis.png");
+}
+
+TEST_F(WindowPictureTest, TimeOverRunDown) {
+    settings().CkCzasReakcji->Checked = true;
+    settings().ECzasReakcji->Text = "1";
+    show();
+    tick(64);
+    for (int i = 0; i < 20; ++i) window->TimerOpoznienie->Tick();
+    tick();
+    shoot("window_time_over.png");
+}
+
+TEST_F(WindowPictureTest, PauseSummary) {
+    show();
+    tick(5);
+    press(VK_PAUSE);
+    tick(2);
+    shoot("window_pause.png");
+}
+
+TEST_F(WindowPictureTest, VowelKeyboard) {
+    settings().CkBrakujaceSamogloski->Checked = true;
+    show();
+    tick(4);
+    shoot("window_vowels.png");
+}
+
+TEST_F(WindowPictureTest, ScrambledLettersKeyboard) {
+    settings().CkRozsypankaLiterowa->Checked = true;
+    show();
+    tick(4);
+    type("ci");
+    shoot("window_scrambled.png");
 }
