@@ -18,10 +18,13 @@ QString shotPath(const char* name) {
 
 class WindowPictureTest : public WindowTest {
 protected:
+    // <name>_<width>x<height>.png
     void shoot(const char* name) {
         const QPixmap shot = window->Widget()->grab();
         EXPECT_EQ(shot.width(), window->Width);
-        EXPECT_TRUE(shot.save(shotPath(name)));
+        const std::string file =
+            std::string(name) + "_" + std::to_string(window->Width()) + "x" + std::to_string(window->Height()) + ".png";
+        EXPECT_TRUE(shot.save(shotPath(file.c_str())));
     }
 };
 
@@ -29,7 +32,7 @@ TEST_F(WindowPictureTest, SentenceTask) {
     show();
     tick(4);
     type("ciem");
-    shoot("window_sentence.png");
+    shoot("window_sentence");
 }
 
 TEST_F(WindowPictureTest, PairsTask) {
@@ -37,7 +40,7 @@ TEST_F(WindowPictureTest, PairsTask) {
     show();
     tick(4);
     type("Fra");
-    shoot("window_pairs.png");
+    shoot("window_pairs");
 }
 
 TEST_F(WindowPictureTest, WrongAnswerMarkedByDetection) {
@@ -45,7 +48,7 @@ TEST_F(WindowPictureTest, WrongAnswerMarkedByDetection) {
     tick(3);
     answerAfter(1, "ciemma");
     tick();
-    shoot("window_wrong_detection.png");
+    shoot("window_wrong_detection");
 }
 
 TEST_F(WindowPictureTest, WrongAnswerMarkedByAnalysis) {
@@ -54,7 +57,7 @@ TEST_F(WindowPictureTest, WrongAnswerMarkedByAnalysis) {
     tick(3);
     answerAfter(1, "ciemma");
     tick();
-    shoot("window_wrong_analysis.png");
+    shoot("window_wrong_analysis");
 }
 
 TEST_F(WindowPictureTest, TimeOverRunDown) {
@@ -64,7 +67,7 @@ TEST_F(WindowPictureTest, TimeOverRunDown) {
     tick(64);
     for (int i = 0; i < 20; ++i) window->TimerOpoznienie->Tick();
     tick();
-    shoot("window_time_over.png");
+    shoot("window_time_over");
 }
 
 TEST_F(WindowPictureTest, PauseSummary) {
@@ -72,14 +75,14 @@ TEST_F(WindowPictureTest, PauseSummary) {
     tick(5);
     press(VK_PAUSE);
     tick(2);
-    shoot("window_pause.png");
+    shoot("window_pause");
 }
 
 TEST_F(WindowPictureTest, VowelKeyboard) {
     settings().CkBrakujaceSamogloski->Checked = true;
     show();
     tick(4);
-    shoot("window_vowels.png");
+    shoot("window_vowels");
 }
 
 TEST_F(WindowPictureTest, ScrambledLettersKeyboard) {
@@ -87,5 +90,5 @@ TEST_F(WindowPictureTest, ScrambledLettersKeyboard) {
     show();
     tick(4);
     type("ci");
-    shoot("window_scrambled.png");
+    shoot("window_scrambled");
 }
