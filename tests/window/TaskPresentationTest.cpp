@@ -121,7 +121,9 @@ TEST_F(GivenLettersTest, MissingLettersGiveTheTargetCount) {
         properties().firstLetter = c.firstLetter;
         const std::set<int> cells = given(c.word);
         EXPECT_EQ(cells.size(), c.count);
-        if (c.firstLetter) EXPECT_TRUE(cells.count(0));
+        if (c.firstLetter) {
+            EXPECT_TRUE(cells.count(0));
+        }
     }
 }
 
@@ -226,6 +228,8 @@ TEST_F(WindowTest, AnalysisKeepsGreenFramesOnTheCellsThatWereWrongWhenNoCorrecti
         SCOPED_TRACE(c);
         const bool wasWrong = c == 1 || c == 4;
         EXPECT_EQ(window->outerFrame(0, c)->Visible, wasWrong);
-        if (wasWrong) EXPECT_EQ(window->outerFrame(0, c)->Pen->Color, RGB(23, 198, 19));
+        if (wasWrong) {
+            EXPECT_EQ(window->outerFrame(0, c)->Pen->Color, RGB(23, 198, 19));
+        }
     }
 }

@@ -257,7 +257,9 @@ TEST_F(WholeTrainingTest, AReactionTimeRunsOutAtItsSecondAfterTheLimit) {
     for (int k = 1; k <= 51; ++k) {
         ASSERT_TRUE(window->TimerOpoznienie->Enabled) << k;
         window->TimerOpoznienie->Tick();
-        if (k <= 50) EXPECT_NEAR(window->clockFraction, 1.0f - 0.02f * k, 1e-5) << k;
+        if (k <= 50) {
+            EXPECT_NEAR(window->clockFraction, 1.0f - 0.02f * k, 1e-5) << k;
+        }
     }
     EXPECT_FALSE(window->TimerOpoznienie->Enabled);
     EXPECT_EQ(window->timeOverClock()->getFraction(), 0.0f);
