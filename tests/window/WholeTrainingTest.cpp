@@ -89,6 +89,11 @@ protected:
     void closeByTheEnd() {
         for (int i = 0; i < 10 && window->Visible; ++i) tick();
     }
+    // `tasks` right answers after `wait` ticks each, then the end.
+    void rightToTheEnd(int tasks, int wait) {
+        for (int i = 0; i < tasks; ++i) rightAfter(wait);
+        closeByTheEnd();
+    }
 };
 
 TEST_F(WholeTrainingTest, RightAnswersRiseThroughTheLevelsToTheEnd) {
@@ -154,10 +159,7 @@ TEST_F(WholeTrainingTest, DetectionKeepsTheLettersForTheCorrection) {
     tick(2);
     press(VK_RETURN);
     tickToAnswering();
-    rightAfter(3);
-    rightAfter(3);
-    rightAfter(3);
-    closeByTheEnd();
+    rightToTheEnd(3, 3);
     expectOutcome({"00:00:46", 4, 4, 0, 0, 1, 0, 1, 5, 95.8333f, 2, 3, 2.75f, 0, 99.0, false});
     const std::vector<std::string> played = sounds();
     const std::vector<std::string> expected = {"Proszę wpisać brakujące litery.wav",
@@ -192,10 +194,7 @@ TEST_F(WholeTrainingTest, AnalysisEmptiesTheWrongCellAndPutsTheCursorOnIt) {
     tick(2);
     press(VK_RETURN);
     tickToAnswering();
-    rightAfter(3);
-    rightAfter(3);
-    rightAfter(3);
-    closeByTheEnd();
+    rightToTheEnd(3, 3);
     expectOutcome({"00:00:46", 4, 4, 0, 0, 1, 0, 1, 5, 95.8333f, 2, 3, 2.75f, 0, 99.0, false});
 }
 
@@ -212,11 +211,7 @@ TEST_F(WholeTrainingTest, WithoutCorrectionsAWrongAnswerShowsTheAnswerAndTheLeve
     EXPECT_EQ(window->controlBar->feedback->Caption(), AnsiString("PRAWIDŁOWE WYKONANIE"));
     tickToAnswering();
     EXPECT_EQ(answer(), "ciemna");
-    rightAfter(3);
-    rightAfter(3);
-    rightAfter(3);
-    rightAfter(3);
-    closeByTheEnd();
+    rightToTheEnd(4, 3);
     expectOutcome({"00:00:51", 5, 4, 1, 0, 0, 0, 1, 5, 60, 3, 3, 3, 0, 99.0, false});
     const std::vector<std::string> expected = {"Proszę wpisać brakujące litery.wav",
                                                "_ping_zle.wav",
@@ -296,10 +291,7 @@ TEST_F(WholeTrainingTest, APauseCountsForTheTrainingAndNotForTheTask) {
     EXPECT_TRUE(window->PCenter->Visible);
     answerAfter(2, answer());
     tickToAnswering();
-    rightAfter(3);
-    rightAfter(3);
-    rightAfter(3);
-    closeByTheEnd();
+    rightToTheEnd(3, 3);
     expectOutcome({"00:00:45", 4, 4, 0, 0, 0, 1, 1, 5, 100, 3, 5, 3.5f, 4, 99.0, false});
 }
 
