@@ -322,9 +322,10 @@ TEST_F(WindowTest, TheBarShowsAClockOnlyForALimitedReactionTime) {
         show();
         EXPECT_EQ(window->controlBar->clock != nullptr, c.clock);
         tick(3);
-        if (c.clock) EXPECT_TRUE(window->controlBar->clock->Visible);
-        // No limit: a task never runs out of time.
-        if (!c.clock) {
+        if (c.clock) {
+            EXPECT_TRUE(window->controlBar->clock->Visible);
+        } else {
+            // No limit: a task never runs out of time.
             tick(2000);
             EXPECT_EQ(state(), TS::tsAnswering);
         }
