@@ -325,9 +325,11 @@ TEST_F(WindowTest, TheBarShowsAClockOnlyForALimitedReactionTime) {
         if (c.clock) {
             EXPECT_TRUE(window->controlBar->clock->Visible);
         } else {
-            // No limit: a task never runs out of time.
-            tick(2000);
+            // "No limit" is 1380 s, watched like any limit, without a clock.
+            tick(1380);
             EXPECT_EQ(state(), TS::tsAnswering);
+            tick();
+            EXPECT_EQ(state(), TS::tsTimeOver);
         }
     }
 }
