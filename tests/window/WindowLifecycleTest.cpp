@@ -7,6 +7,8 @@
 #include "TGotowe.h"
 #include "TLInfo.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -88,6 +90,7 @@ TEST_F(WindowTest, ManyTrainingsLeaveNoControlsBehind) {
         return window->ControlCount() + window->PCenter->ControlCount() + window->PParent->ControlCount();
     };
     const int before = controlsNow();
+    const qsizetype widgets = QApplication::allWidgets().size();
     for (int training = 0; training < 100; ++training) {
         show();
         tick(3);
@@ -97,6 +100,7 @@ TEST_F(WindowTest, ManyTrainingsLeaveNoControlsBehind) {
         press(VK_ESCAPE);
         ASSERT_FALSE(window->Visible) << training;
         ASSERT_EQ(controlsNow(), before) << training;
+        ASSERT_EQ(QApplication::allWidgets().size(), widgets) << training;
     }
     EXPECT_EQ(handedOver().size(), 100u);
 }
