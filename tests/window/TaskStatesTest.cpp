@@ -393,6 +393,12 @@ TEST_F(WindowTest, TheStartLevelCountsOverBothMaterials) {
 }
 
 TEST_F(WindowTest, AFailedSettingsReadLeavesTheShowAndTheCloseHandsOverAnEmptyTraining) {
+    // The training before ended by Esc.
+    show();
+    press(VK_ESCAPE);
+    press(VK_ESCAPE);
+    ASSERT_TRUE(handedOver().at(0).usrBreak);
+    handedOver().clear();
     settings().CkPoziomMaterial->Checked = true;
     settings().EPoziomMaterial->Text = "x";
     EXPECT_THROW(show(), EConvertError);
@@ -402,6 +408,7 @@ TEST_F(WindowTest, AFailedSettingsReadLeavesTheShowAndTheCloseHandsOverAnEmptyTr
     ASSERT_EQ(handedOver().size(), 1u);
     EXPECT_EQ(handedOver()[0].total, 0);
     EXPECT_EQ(handedOver()[0].percent, 0.0);
+    EXPECT_FALSE(handedOver()[0].usrBreak);
 }
 
 TEST_F(WindowTest, AWindowWhoseMaterialDidNotLoadClosesWhenShown) {
