@@ -317,3 +317,69 @@ TEST_F(WholeTrainingTest, EscDuringTheFirstTaskLeavesNoResult) {
     EXPECT_EQ(r.percent, 0.0);
     EXPECT_TRUE(r.usrBreak);
 }
+
+TEST_F(WholeTrainingTest, AFallBeforeTheFirstTaskIsToldAfterIt) {
+    settings().CkInformacjaZmianyPoziomu->Checked = true;
+    settings().EPoziom->Text = "3";
+    show();
+    tick(3);
+    // Level 3 is evaluated before it is drawn from: no result, a fall.
+    ASSERT_EQ(answer(), "zimna");
+    answerAfter(3, answer());
+    tick(5);
+    EXPECT_EQ(info(), "Następne zadania będą łatwiejsze.");
+    tick(4);
+    ASSERT_EQ(answer(), "Francja");
+    answerAfter(3, answer());
+    tick(5);
+    EXPECT_EQ(info(), "Następne zadania będą trudniejsze.");
+    tick(4);
+    answerAfter(3, answer());
+    tick(5);
+    EXPECT_EQ(info(), "Następne zadania będą trudniejsze.");
+    closeByTheEnd();
+    expectOutcome({"00:00:43", 3, 3, 0, 0, 0, 0, 2, 5, 100, 3, 3, 3, 0, 99.0, false});
+}
+
+TEST_F(WindowTest, EachLevelCodeHasItsMessage) {
+    const struct {
+        char code;
+        const char* text;
+    } cases[] = {
+        {'C', "Proszę poćwiczyć podobne zadania."},
+        {'N', "Następne zadania będą trudniejsze."},
+        {'P', "Następne zadania będą łatwiejsze."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        TearDown();
+        SetUp();
+        settings().CkInformacjaZmianyPoziomu->Checked = true;
+        show();
+        tick(3);
+        type(answer());
+        press(VK_RETURN);
+        tick();
+        ASSERT_EQ(state(), TKolvarieDremataMainForm::tsAnswerShown);
+        window->scenario.levelChangeCode = c.code;
+        tick(4);
+        EXPECT_EQ(state(), TKolvarieDremataMainForm::tsLevelMessage);
+        EXPECT_EQ(info(), c.text);
+        EXPECT_FALSE(window->PCenter->Visible);
+        EXPECT_EQ(window->scenario.levelChangeCode, 0);
+        // The answered task is stored after the message, then the next is up.
+        EXPECT_TRUE(window->scenario.taskResults.empty());
+        EXPECT_EQ(tickUntilLeft(TKolvarieDremataMainForm::tsLevelMessage), 4);
+        EXPECT_EQ(answer(), "zimna");
+    }
+}
+
+TEST_F(WindowTest, ATaskAnsweredInNoTimeCountsOneSecond) {
+    show();
+    tick(3);
+    type(answer());
+    press(VK_RETURN);
+    tickToAnswering();
+    ASSERT_EQ(window->scenario.levelSummaries.size(), 1u);
+    EXPECT_EQ(window->scenario.levelSummaries[0].minTime, 1.0f);
+}
