@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include "ControlPanel.h"
+#include "ModalRunner.h"
 
 #include <cmath>
 
@@ -382,4 +383,25 @@ TEST_F(WindowTest, ATaskAnsweredInNoTimeCountsOneSecond) {
     tickToAnswering();
     ASSERT_EQ(window->scenario.levelSummaries.size(), 1u);
     EXPECT_EQ(window->scenario.levelSummaries[0].minTime, 1.0f);
+}
+
+TEST_F(WholeTrainingTest, AModalTrainingClosesOnceFromItsOwnLoop) {
+    window->scenario.settingsPanel = settings().Panel_KolvarieDremata;
+    window->scenario.trainingResults.hostValue1 = 7;
+    window->scenario.trainingResults.hostValue2 = 9;
+    window->callback = &windowtest::recordResults;
+    // The patient answers every task right after one second.
+    int answering = 0;
+    const int result = RunModal(window, [&] {
+        if (state() == TKolvarieDremataMainForm::tsAnswering && ++answering == 2) {
+            answering = 0;
+            type(answer());
+            press(VK_RETURN);
+            return;
+        }
+        if (state() != TKolvarieDremataMainForm::tsAnswering) answering = 0;
+        tick();
+    });
+    EXPECT_EQ(result, mrCancel);
+    expectOutcome({"00:00:31", 4, 4, 0, 0, 0, 0, 1, 5, 100, 1, 1, 1, 0, 99.0, false});
 }
