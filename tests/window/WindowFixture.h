@@ -67,6 +67,8 @@ protected:
         windowtest::handedOver().clear();
         writeArchive();
         StartSoundRecording();
+        // The recorder keeps what earlier tests of the program played.
+        ClearRecordedSounds();
         KolvarieDremataPanelForm = new TKolvarieDremataPanelForm(&host);
         window = new TKolvarieDremataMainForm(&module);
         KolvarieDremataMainForm = window;
