@@ -108,11 +108,15 @@ protected:
     // Starts a training the way ShowExerForm does, without a modal loop:
     // ticks and keys are the test's.
     void show() {
+        prepare();
+        window->Show();
+    }
+    // What ShowExerForm gives the window before it shows it.
+    void prepare() {
         window->scenario.settingsPanel = settings().Panel_KolvarieDremata;
         window->scenario.trainingResults.hostValue1 = 7;
         window->scenario.trainingResults.hostValue2 = 9;
         window->callback = &windowtest::recordResults;
-        window->Show();
     }
     // One second of the clock, then one tick of the one-second timer.
     void tick(int n = 1) {
