@@ -21,6 +21,8 @@
 #include "TGotowe.h"
 #include "TKbdPanel.h"
 
+#include <malloc.h>
+#include <QApplication>
 #include <QTest>
 #include <cctype>
 #include <cstdio>
@@ -97,40 +99,59 @@ public:
     // when the attempt's seconds are up. Fails when it does not close.
     void run(const Patient& patient) {
         show();
-        sample();
-        int previous = state();
-        Turn turn{.task = -1, .attempt = 0};
-        Attempt attempt;
-        int waited = 0;
-        bool acted = true;
-        for (int steps = 0; window->Visible && steps < 2000; ++steps) {
-            const int now = state();
-            if (now == State::tsAnswering && previous != State::tsAnswering && previous != State::tsPaused) {
-                if (previous == State::tsBeforeCorrection) {
-                    ++turn.attempt;
-                } else {
-                    ++turn.task;
-                    turn.attempt = 0;
-                }
-                attempt = patient(turn);
-                waited = 0;
-                acted = false;
-            }
-            if (now == State::tsAnswering && !acted && waited == attempt.wait) {
-                acted = true;
-                if (attempt.act)
-                    attempt.act(*this);
-                else
-                    answerRight();
-                sample();
-                previous = state();
-                continue;
-            }
-            previous = now;
-            second();
-            if (now == State::tsAnswering) ++waited;
-        }
+        begin(patient);
+        for (int steps = 0; window->Visible && steps < MaxSteps; ++steps) step();
         ASSERT_FALSE(window->Visible) << "the training did not end";
+    }
+    // The same inside the window's modal loop, as the host runs it.
+    void runModal(const Patient& patient) {
+        prepare();
+        bool begun = false;
+        RunModal(
+            window,
+            [&] {
+                if (!begun) begin(patient);
+                begun = true;
+                step();
+            },
+            MaxSteps);
+        ASSERT_FALSE(window->Visible) << "the training did not end";
+    }
+
+    void begin(const Patient& p) {
+        patient = p;
+        sample();
+        previous = state();
+        turn = {.task = -1, .attempt = 0};
+        acted = true;
+    }
+    // One turn: the patient's act when its seconds are up, else a second.
+    void step() {
+        const int now = state();
+        if (now == State::tsAnswering && previous != State::tsAnswering && previous != State::tsPaused) {
+            if (previous == State::tsBeforeCorrection) {
+                ++turn.attempt;
+            } else {
+                ++turn.task;
+                turn.attempt = 0;
+            }
+            attempt = patient(turn);
+            waited = 0;
+            acted = false;
+        }
+        if (now == State::tsAnswering && !acted && waited == attempt.wait) {
+            acted = true;
+            if (attempt.act)
+                attempt.act(*this);
+            else
+                answerRight();
+            sample();
+            previous = state();
+            return;
+        }
+        previous = now;
+        second();
+        if (now == State::tsAnswering) ++waited;
     }
 
     // One second: a tick of TimerSec, then the 200 ms timer as often as it
@@ -224,6 +245,14 @@ public:
         parListToString(list, text);
         return text.c_str();
     }
+
+    static constexpr int MaxSteps = 2000;
+    Patient patient;
+    Turn turn{};
+    Attempt attempt;
+    int previous = 0;
+    int waited = 0;
+    bool acted = true;
 
     std::vector<std::string> captions, messages;
     std::string lastCaption, lastMessage;
@@ -544,6 +573,37 @@ TEST_F(TrainingTest, SecondTrainingStartsAtTheLevelReached) {
     EXPECT_EQ(lastLogLine("Właściwości:").substr(0, intake.size()), intake);
     EXPECT_EQ(lastLogLine("Ustawienia:"),
               "09:01:00 > Ustawienia: LevelStart=5;LevelStop=5;Correct=1;Incorrect=0;Total=1;TimeExp=0;");
+}
+
+// A host runs one training after another in the same window. Nothing of
+// a training may stay behind: the widgets are the same after every one,
+// and the heap in use stops growing once the caches are filled. A leak of
+// the smallest heap block per training (32 bytes with its header) would
+// add 1,600 bytes over the last 50 trainings; Qt's and the C library's own
+// tables grow in steps of a few hundred bytes now and then (measured: up
+// to about 2 KB during the first 25 trainings, 160 bytes at most after).
+TEST_F(TrainingTest, HundredTrainingsLeaveNothingBehind) {
+    qsizetype widgets = 0;
+    std::size_t heap = 0;
+    for (int i = 1; i <= 100; ++i) {
+        SCOPED_TRACE(i);
+        // The therapist sets the start level again; the intake reads it.
+        settings().EPoziom->Text = "1";
+        handedOver().clear();
+        ClearRecordedSounds();
+        captions.clear();
+        messages.clear();
+        runModal(waits({3, 4, 5, 6}));
+        ASSERT_EQ(handedOver().size(), 1u);
+        ASSERT_EQ(handedOver()[0].total, 4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (i == 10) widgets = QApplication::allWidgets().size();
+        if (i > 10) {
+            ASSERT_EQ(QApplication::allWidgets().size(), widgets);
+        }
+        if (i == 50) heap = mallinfo2().uordblks;
+    }
+    EXPECT_LT(mallinfo2().uordblks, heap + 50 * 16);
 }
 
 }  // namespace
