@@ -98,8 +98,11 @@ protected:
             const std::vector<unsigned char> wav = MakeWavMs(10 * (k + 1));
             archive.add(windowtest::SoundNames[k], std::string(wav.begin(), wav.end()));
         }
+        addEntries(archive);
         archive.write(dir.file(CThisScenario::ArchiveName));
     }
+    // Entries a fixture adds to every archive, such as the clock's bitmaps.
+    virtual void addEntries(ArchiveWriter&) {}
 
     TKolvarieDremataPanelForm& settings() { return *KolvarieDremataPanelForm; }
     CThisCwiczenie& task() { return window->scenario.exercise; }
