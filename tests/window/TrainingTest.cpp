@@ -16,12 +16,12 @@
 #include "ControlPanel.h"
 #include "Forms.h"
 #include "InfoPanel.h"
+#include "LiveAllocations.h"
 #include "ModalRunner.h"
 #include "PARAM.h"
 #include "TGotowe.h"
 #include "TKbdPanel.h"
 
-#include <malloc.h>
 #include <QApplication>
 #include <QTest>
 #include <cctype>
@@ -576,15 +576,12 @@ TEST_F(TrainingTest, SecondTrainingStartsAtTheLevelReached) {
 }
 
 // A host runs one training after another in the same window. Nothing of
-// a training may stay behind: the widgets are the same after every one,
-// and the heap in use stops growing once the caches are filled. A leak of
-// the smallest heap block per training (32 bytes with its header) would
-// add 1,600 bytes over the last 50 trainings; Qt's and the C library's own
-// tables grow in steps of a few hundred bytes now and then (measured: up
-// to about 2 KB during the first 25 trainings, 160 bytes at most after).
+// a training may stay behind: after the tenth, which fills Qt's caches,
+// every training leaves the same widgets and the same live heap blocks
+// (a sanitizer build counts no blocks; its leak check stands in).
 TEST_F(TrainingTest, HundredTrainingsLeaveNothingBehind) {
     qsizetype widgets = 0;
-    std::size_t heap = 0;
+    long blocks = 0;
     for (int i = 1; i <= 100; ++i) {
         SCOPED_TRACE(i);
         // The therapist sets the start level again; the intake reads it.
@@ -597,13 +594,16 @@ TEST_F(TrainingTest, HundredTrainingsLeaveNothingBehind) {
         ASSERT_EQ(handedOver().size(), 1u);
         ASSERT_EQ(handedOver()[0].total, 4);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (i == 10) widgets = QApplication::allWidgets().size();
-        if (i > 10) {
+        if (i == 10) {
+            widgets = QApplication::allWidgets().size();
+            blocks = liveAllocations();
+        } else if (i > 10) {
             ASSERT_EQ(QApplication::allWidgets().size(), widgets);
+            if (allocationsCounted()) {
+                ASSERT_EQ(liveAllocations(), blocks);
+            }
         }
-        if (i == 50) heap = mallinfo2().uordblks;
     }
-    EXPECT_LT(mallinfo2().uordblks, heap + 50 * 16);
 }
 
 }  // namespace
