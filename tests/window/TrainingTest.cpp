@@ -462,6 +462,21 @@ const Training Trainings[] = {
      .expected = {39, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 3, 3, 0, false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
+    {.id = "TT, the training time runs out during the second task",
+     .settings = [](TKolvarieDremataPanelForm& s) { s.ECzasTreningu->Text = "5"; },
+     .patient = waits({3, 300}),
+     // The second task is answered after the training's five minutes and
+     // leaves no result.
+     .expected = {320, 1, 1, 0, 0, 0, 0, 1, 1, 100, 3, 3, 3, 0, false},
+     .captions = {Right, Right},
+     .messages = {Instruction, "MINĄŁ CZAS TRENINGU"}},
+    {.id = "KP, keypad plus skips the only task of level 1",
+     .settings = noChange,
+     // The level, drawn out without a result, scores 0 % and falls below
+     // level 1: the training ends with nothing done.
+     .patient = everyTask([](TrainingTest& p) { p.press(VK_ADD); }),
+     .expected = {10, 0, 0, 0, 0, 0, 0, 100, 0, 0, 60, 0, 0, 0, false},
+     .messages = {Instruction, Ending}},
     {.id = "Esc during the first task",
      .settings = noChange,
      .patient = [](const Turn&) -> Attempt {
