@@ -94,6 +94,13 @@ TEST_F(Screenshot, OnScreenKeyboardWithVowels) {
     shoot("vowels");
 }
 
+TEST_F(Screenshot, OnScreenKeyboardWithScrambledLetters) {
+    settings().CkRozsypankaLiterowa->Checked = true;
+    firstTask();
+    type("ci");
+    shoot("scrambled");
+}
+
 TEST_F(Screenshot, WrongAnswerByDetection) {
     wrongAnswer();
     ASSERT_EQ(state(), State::tsWrongDetection);
