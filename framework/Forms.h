@@ -1,7 +1,8 @@
 // Forms (windows), the application and the screen.
 //
 // A form is a top-level window; its client area is the whole form (the
-// window manager draws any frame outside it), so Width == ClientWidth.
+// window manager draws any frame outside it) less BorderWidth on every side,
+// so Width == ClientWidth + 2 * BorderWidth.
 //
 // ShowModal raises OnShow before its loop and returns the ModalResult that
 // ended it; mrCancel when the application quits under it. The form is hidden
@@ -50,7 +51,11 @@ public:
     TPosition Position = poDefault;
     // Kept for the form's description; the form does not size itself.
     bool AutoSize = false;
-    int BorderWidth = 0;
+    // Space kept free inside the form's edges: the client area, where the
+    // children sit, is inset by it on every side.
+    int GetBorderWidth() const { return ClientInset(); }
+    void SetBorderWidth(int value) { SetClientInset(value); }
+    ZOL_PROPERTY(TForm, int, BorderWidth);
 
     TWinControl* GetActiveControl() const { return FocusedControl(); }
     ZOL_READONLY_PROPERTY(TForm, TWinControl*, ActiveControl);
