@@ -405,6 +405,9 @@ protected:
     // Called by each class's constructor with the widget it made; the
     // control owns it from then on.
     void AttachWidget(QWidget* widget);
+    // A widget without a Qt look of its own: the control paints its face
+    // (PaintWindow) and clicks like a graphic control.
+    void AttachPlainWidget();
     void BoundsChanged(bool moved, bool resized) override;
     void VisibleChanged() override;
     void EnabledChanged() override;
