@@ -11,12 +11,18 @@
 #pragma once
 
 #include "ArchiveWriter.h"
+#include "CClock.h"
+#include "CDisplayPositions.h"
 #include "CThisScenario.h"
+#include "ControlPanel.h"
 #include "DateTime.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "FileSystem.h"
+#include "InfoPanel.h"
 #include "MMSystem.h"
+#include "TGotowe.h"
+#include "TKbdPanel.h"
 #include "TKolvarieDremataMainForm.h"
 #include "TKolvarieDremataPanelForm.h"
 #include "TLInfo.h"
@@ -136,6 +142,28 @@ protected:
             ++n;
         }
         return n;
+    }
+    // Answers the task after `wait` ticks: types the letters from the cursor
+    // on and submits with Enter.
+    void answerAfter(int wait, const std::string& letters) {
+        tick(wait);
+        type(letters);
+        press(VK_RETURN);
+    }
+    // Ticks until the patient answers again (a new task, a correction) or
+    // the window has closed; the ticks taken.
+    int tickToAnswering(int limit = 200) {
+        int n = 0;
+        do {
+            tick();
+            ++n;
+        } while (window->Visible && state() != TKolvarieDremataMainForm::tsAnswering && n < limit);
+        return n;
+    }
+    // An arrow key, then the throttle's tick that lets the next one through.
+    void arrow(WORD key) {
+        press(key);
+        window->TimerOpoznienie->Tick();
     }
     void keyDown(WORD key, TShiftState shift = {}) { window->KeyDown(key, shift); }
     void keyUp(WORD key, TShiftState shift = {}) { window->KeyUp(key, shift); }
