@@ -152,7 +152,8 @@ public:
 
     // Destroys the component while the whole object is still alive for its
     // last events (a form's OnDestroy). Owners and parents destroy what they
-    // hold this way; `delete` works as well but skips OnDestroy.
+    // hold this way; `delete` works as well for controls, but forms are freed
+    // only with Free().
     void Free();
 
     TComponent* GetOwner() const { return owner_; }
