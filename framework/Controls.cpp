@@ -346,13 +346,14 @@ void TWinControl::AttachWidget(QWidget* widget) {
     UpdateWidgetVisibility();
 }
 
+void TWinControl::AttachPlainWidget() {
+    auto* plain = new Hosted<QWidget>(this);
+    plain->setFocusPolicy(Qt::NoFocus);
+    AttachWidget(plain);
+}
+
 QWidget* TWinControl::Widget() const {
-    if (!widget_ && !Destroying()) {
-        auto* self = const_cast<TWinControl*>(this);
-        auto* plain = new Hosted<QWidget>(self);
-        plain->setFocusPolicy(Qt::NoFocus);
-        self->AttachWidget(plain);
-    }
+    if (!widget_ && !Destroying()) const_cast<TWinControl*>(this)->AttachPlainWidget();
     return widget_;
 }
 

@@ -152,7 +152,8 @@ public:
 
     // Destroys the component while the whole object is still alive for its
     // last events (a form's OnDestroy). Owners and parents destroy what they
-    // hold this way; `delete` works as well but skips OnDestroy.
+    // hold this way; `delete` works as well for controls, but forms are freed
+    // only with Free().
     void Free();
 
     TComponent* GetOwner() const { return owner_; }
@@ -405,6 +406,9 @@ protected:
     // Called by each class's constructor with the widget it made; the
     // control owns it from then on.
     void AttachWidget(QWidget* widget);
+    // A widget without a Qt look of its own: the control paints its face
+    // (PaintWindow) and clicks like a graphic control.
+    void AttachPlainWidget();
     void BoundsChanged(bool moved, bool resized) override;
     void VisibleChanged() override;
     void EnabledChanged() override;

@@ -63,6 +63,9 @@ public:
 
     TNotifyEvent OnShow;
     TCloseEvent OnClose;
+    // Runs when the form is freed with Free() (also by its owner), while the
+    // whole form is still there. A form with an OnDestroy must never be
+    // destroyed with `delete`: that is reported, and a debug build stops.
     TNotifyEvent OnDestroy;
 
     bool DialogKey(WORD key, TShiftState shift) override;
@@ -90,6 +93,7 @@ private:
     class QEventLoop* loop_ = nullptr;
     // The modal loop was ended by a result, not by the application.
     bool loopEnded_ = false;
+    bool destroyRaised_ = false;
 };
 
 namespace Forms {

@@ -326,3 +326,22 @@ TEST(Framework, ShutdownTakesItsObjectsOutOfTheApplicationAndRestartsOnUse) {
     EXPECT_EQ(alt, std::vector<bool>{true});
     form->Free();
 }
+
+TEST(Form, DeletingAFormWhoseOnDestroyNeverRanIsReported) {
+    bool ran = false;
+    auto* freed = new TForm(nullptr);
+    freed->OnDestroy = [&](TObject*) { ran = true; };
+    testing::internal::CaptureStderr();
+    freed->Free();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+#ifdef NDEBUG  // a debug build stops at the delete instead
+    auto* deleted = new TForm(nullptr);
+    deleted->Name = "Okno";
+    deleted->OnDestroy = [](TObject*) {};
+    testing::internal::CaptureStderr();
+    delete deleted;
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("A form (Okno) was destroyed with delete"),
+              std::string::npos);
+#endif
+}

@@ -32,9 +32,9 @@ protected:
         static const std::vector<std::pair<std::string, std::string>> tiles = [] {
             std::vector<std::pair<std::string, std::string>> made;
             std::set<std::string> names;
-            for (int frame = 0; frame < clockface::frameCount; ++frame) {
+            for (int frame = 0; frame < clockface::FrameCount; ++frame) {
                 QImage face;
-                for (int tile = 0; tile < clockface::tileCount; ++tile) {
+                for (int tile = 0; tile < clockface::TileCount; ++tile) {
                     const std::string entry = clockface::tileEntryName(tile, frame);
                     if (!names.insert(entry).second) continue;
                     if (face.isNull()) face = renderClockFace(frame);
@@ -92,6 +92,13 @@ TEST_F(Screenshot, OnScreenKeyboardWithVowels) {
     ASSERT_NE(window->kbdPanel, nullptr);
     press(VK_UP);
     shoot("vowels");
+}
+
+TEST_F(Screenshot, OnScreenKeyboardWithScrambledLetters) {
+    settings().CkRozsypankaLiterowa->Checked = true;
+    firstTask();
+    type("ci");
+    shoot("scrambled");
 }
 
 TEST_F(Screenshot, WrongAnswerByDetection) {

@@ -214,10 +214,10 @@ public:
         ASSERT_TRUE(task().keyboardActive);
         const unsigned char wanted = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(letter)));
         int key = -1;
-        for (int slot = 0; slot < TKbdPanel::slotCount; ++slot)
+        for (int slot = 0; slot < TKbdPanel::SlotCount; ++slot)
             if (TKbdPanel::tableLetter(slot) == wanted) key = slot;
         ASSERT_GE(key, 0) << letter;
-        for (int n = 0; keyboard->getSelectedKey() != key && n < TKbdPanel::slotCount; ++n)
+        for (int n = 0; keyboard->getSelectedKey() != key && n < TKbdPanel::SlotCount; ++n)
             press(keyboard->getSelectedKey() < key ? VK_RIGHT : VK_LEFT);
         ASSERT_EQ(keyboard->getSelectedKey(), key);
         press(VK_INSERT);
