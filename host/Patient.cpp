@@ -3,6 +3,7 @@
 #include "KeySender.h"
 #include "ModuleLibrary.h"
 #include "ProcessStats.h"
+#include "QtConversion.h"
 #include "Results.h"
 
 #include <QApplication>
@@ -98,13 +99,17 @@ bool Patient::playTraining(int number) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         out_ << " " << ProcessStats::now().text();
     }
-    if (problems.empty()) {
-        out_ << " ok" << std::endl;
-        return true;
-    }
-    out_ << " MISMATCH" << std::endl;
+    out_ << (problems.empty() ? " ok" : " MISMATCH") << std::endl;
     for (const std::string& p : problems) out_ << "  " << p << std::endl;
-    return false;
+    if (options_.trainings == 1) {
+        out_ << "  record: date=" << got.date << " workTime=" << got.workTime * 86400
+             << "s pauseTime=" << got.pauseTime * 86400 << "s hostValue1=" << got.hostValue1
+             << " hostValue2=" << got.hostValue2 << " pauses=" << got.pauses << " soundRepeats=" << got.soundRepeats
+             << " minTime=" << got.minTime << " maxTime=" << got.maxTime << " meanTime=" << got.meanTime
+             << " script=" << (got.scriptNull ? "(null)" : got.script) << std::endl
+             << "  props: " << ToQString(AnsiString(std::string_view(got.props))).toStdString() << std::endl;
+    }
+    return problems.empty();
 }
 
 void Patient::step() {

@@ -137,6 +137,10 @@ void FinalizeScriptForms() {
             KolvarieDremataMainForm->Free();
             KolvarieDremataMainForm = nullptr;
         }
+        // Without forms nothing of the module is left on the host's
+        // application; what the framework put there comes back with the
+        // next form.
+        if (QCoreApplication::instance()) ShutdownFramework();
     } catch (...) {
         // A destructor that throws leaves the rest to the process's end.
         KolvarieDremataPanelForm = nullptr;
