@@ -5,6 +5,7 @@
 #include "ProcessStats.h"
 #include "QtConversion.h"
 #include "Results.h"
+#include "SettingsDialog.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -24,6 +25,17 @@ constexpr int WatchdogSteps = 10 * 60 * 1000 / StepMs;
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
+
+bool applyPatientSettings(TWinControl* panel, std::string& error) {
+    static const char* const settings[][2] = {
+        {"CkPierwszaLitera", "0"},     {"CkBrakujaceSamogloski", "0"}, {"CkBrakujaceLitery", "0"},
+        {"CkRozsypankaLiterowa", "0"}, {"CkLiteryNaEkranie", "0"},     {"CkKlawiatura", "1"},
+        {"CBSzybkosc", "szybkie"},
+    };
+    for (const auto& [name, value] : settings)
+        if (!applySetting(panel, name, value, error)) return false;
+    return true;
+}
 
 bool PatientOptions::setMode(const std::string& text) {
     if (text == "right") {

@@ -20,6 +20,11 @@
 #include <string>
 
 class ModuleLibrary;
+class TWinControl;
+
+// What an automatic patient needs of the settings: no helps (every cell is
+// typed), the keyboard as input and the fastest tempo.
+bool applyPatientSettings(TWinControl* panel, std::string& error);
 
 struct PatientOptions {
     enum Mode { Right, Wrong, Random, Idle };

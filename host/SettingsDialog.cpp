@@ -26,35 +26,14 @@ bool toInt(const std::string& text, int& out) {
     return true;
 }
 
+TControl* find(TWinControl* panel, const std::string& name) {
+    return panel ? findByName(panel, AnsiString(std::string_view("KolvarieDremata" + name))) : nullptr;
+}
+
 }  // namespace
 
-SettingsDialog::SettingsDialog(TPanel* panel) : TForm(Forms::Application), panel_(panel) {
-    Caption = "Ustawienia ćwiczenia Kolvarie - Dremata";
-    BorderStyle = bsDialog;
-    Position = poScreenCenter;
-    int panelWidth = panel ? panel->Width : 608;
-    int panelHeight = panel ? panel->Height : 385;
-    ClientWidth = panelWidth + 16;
-    ClientHeight = panelHeight + 52;
-    if (panel) {
-        panel->Parent = this;
-        panel->SetBounds(8, 8, panelWidth, panelHeight);
-    }
-    closeButton = new TButton(this);
-    closeButton->Parent = this;
-    closeButton->Caption = "&Zamknij";
-    closeButton->ModalResult = mrOk;
-    closeButton->Default = true;
-    closeButton->Cancel = true;
-    closeButton->SetBounds(ClientWidth - 8 - 96, panelHeight + 16, 96, 28);
-}
-
-TControl* SettingsDialog::find(const std::string& name) const {
-    return panel_ ? findByName(panel_, AnsiString(std::string_view("KolvarieDremata" + name))) : nullptr;
-}
-
-std::string SettingsDialog::valueOf(const std::string& name) const {
-    TControl* control = find(name);
+std::string settingValue(TWinControl* panel, const std::string& name) {
+    TControl* control = find(panel, name);
     if (!control) return {};
     if (auto box = dynamic_cast<TCheckedButton*>(control)) return box->Checked ? "1" : "0";
     if (auto upDown = dynamic_cast<TUpDown*>(control)) return std::to_string(upDown->Position);
@@ -62,8 +41,8 @@ std::string SettingsDialog::valueOf(const std::string& name) const {
     return std::string(text.c_str(), text.Length());
 }
 
-bool SettingsDialog::applySetting(const std::string& name, const std::string& value, std::string& error) {
-    TControl* control = find(name);
+bool applySetting(TWinControl* panel, const std::string& name, const std::string& value, std::string& error) {
+    TControl* control = find(panel, name);
     if (!control) {
         error = "no setting " + name;
         return false;
@@ -96,4 +75,25 @@ bool SettingsDialog::applySetting(const std::string& name, const std::string& va
         return false;
     }
     return true;
+}
+
+SettingsDialog::SettingsDialog(TPanel* panel) : TForm(Forms::Application), panel_(panel) {
+    Caption = "Ustawienia ćwiczenia Kolvarie - Dremata";
+    BorderStyle = bsDialog;
+    Position = poScreenCenter;
+    int panelWidth = panel ? panel->Width : 608;
+    int panelHeight = panel ? panel->Height : 385;
+    ClientWidth = panelWidth + 16;
+    ClientHeight = panelHeight + 52;
+    if (panel) {
+        panel->Parent = this;
+        panel->SetBounds(8, 8, panelWidth, panelHeight);
+    }
+    closeButton = new TButton(this);
+    closeButton->Parent = this;
+    closeButton->Caption = "&Zamknij";
+    closeButton->ModalResult = mrOk;
+    closeButton->Default = true;
+    closeButton->Cancel = true;
+    closeButton->SetBounds(ClientWidth - 8 - 96, panelHeight + 16, 96, 28);
 }

@@ -5,32 +5,29 @@
 // holding the panel, and is deleted only after it.
 #pragma once
 
+#include "ExtCtrls.h"
 #include "Forms.h"
 
 #include <string>
 
 class TButton;
-class TPanel;
+
+// One control of the module's settings panel by its name without the module
+// prefix ("CkKlawiatura"): an edit's text, a check box's or radio button's
+// state ("1"/"0"), an up-down's position, a combo box's item by its text.
+// False, with `error`, when there is no such control or value.
+bool applySetting(TWinControl* panel, const std::string& name, const std::string& value, std::string& error);
+// A control's value as the settings snapshot writes it ("1"/"0" for a check
+// box); empty when there is no such control.
+std::string settingValue(TWinControl* panel, const std::string& name);
 
 class SettingsDialog : public TForm {
 public:
     explicit SettingsDialog(TPanel* panel);
 
-    // Sets one control of the panel by its name without the module prefix
-    // ("CkKlawiatura"): an edit's text, a check box's or radio button's
-    // state ("1"/"0"), an up-down's position, a combo box's item by its text.
-    // False, with `error`, when there is no such control or value.
-    bool applySetting(const std::string& name, const std::string& value, std::string& error);
-
-    // A control's value as the settings snapshot writes it ("1"/"0" for a
-    // check box); empty when there is no such control.
-    std::string valueOf(const std::string& name) const;
-
     TPanel* panel() const { return panel_; }
     TButton* closeButton = nullptr;
 
 private:
-    TControl* find(const std::string& name) const;
-
     TPanel* panel_;
 };

@@ -27,14 +27,6 @@ bool wantsAutoplay(int argc, char** argv) {
     return false;
 }
 
-// What an automatic patient needs: no helps (every cell is typed), the
-// keyboard as input and the fastest tempo; --set overrides any of it.
-const char* const AutoplaySettings[][2] = {
-    {"CkPierwszaLitera", "0"},     {"CkBrakujaceSamogloski", "0"}, {"CkBrakujaceLitery", "0"},
-    {"CkRozsypankaLiterowa", "0"}, {"CkLiteryNaEkranie", "0"},     {"CkKlawiatura", "1"},
-    {"CBSzybkosc", "szybkie"},
-};
-
 bool positive(const QString& text, int& out) {
     bool ok = false;
     out = text.toInt(&ok);
@@ -117,8 +109,11 @@ int main(int argc, char** argv) {
 
     int result = Ok;
     if (autoplayOn) {
+        if (!applyPatientSettings(settings->panel(), error)) {
+            std::cerr << "host: " << error << std::endl;
+            result = LoadFailed;
+        }
         std::vector<std::pair<std::string, std::string>> values;
-        for (const char* const* pair : AutoplaySettings) values.emplace_back(pair[0], pair[1]);
         for (const QString& item : parser.values(set)) {
             qsizetype eq = item.indexOf(u'=');
             if (eq <= 0) {
@@ -129,7 +124,7 @@ int main(int argc, char** argv) {
             values.emplace_back(item.left(eq).toStdString(), item.mid(eq + 1).toStdString());
         }
         for (const auto& [name, value] : values)
-            if (result == Ok && !settings->applySetting(name, value, error)) {
+            if (result == Ok && !applySetting(settings->panel(), name, value, error)) {
                 std::cerr << "host: " << error << std::endl;
                 result = Usage;
             }
@@ -138,8 +133,9 @@ int main(int argc, char** argv) {
             result = LoadFailed;
         }
         if (result == Ok) {
-            std::string allowed =
-                settings->valueOf("CkLiczbaPoprawek") == "1" ? settings->valueOf("ELiczbaPoprawek") : std::string("0");
+            std::string allowed = settingValue(settings->panel(), "CkLiczbaPoprawek") == "1"
+                                      ? settingValue(settings->panel(), "ELiczbaPoprawek")
+                                      : std::string("0");
             play.allowedCorrections = std::atoi(allowed.c_str());
             std::cout << "module " << path << ", log " << LogViewer::todaysFile().toStdString() << std::endl;
             Patient patient(library, play, std::cout);

@@ -47,6 +47,18 @@ int cells(char* out, int size) {
     return count;
 }
 
+int answer(char* out, int size) {
+    TKolvarieDremataMainForm* window = shownWindow();
+    if (!window) return -1;
+    AnsiString word = window->scenario.exercise.getAnswer(0);
+    if (out && size > 0) {
+        int n = word.Length() < size ? word.Length() : size - 1;
+        std::memcpy(out, word.c_str(), static_cast<std::size_t>(n));
+        out[n] = '\0';
+    }
+    return word.Length();
+}
+
 void seed(unsigned value) { crt::srand(value); }
 
 void setProgramDirectory(const char* dir) { SetProgramDirectory(dir ? dir : ""); }
@@ -62,6 +74,7 @@ const ZolTestKit kit = {
     .tick = tick,
     .taskState = taskState,
     .cells = cells,
+    .answer = answer,
     .seed = seed,
     .setProgramDirectory = setProgramDirectory,
     .application = application,

@@ -21,6 +21,9 @@ struct ZolTestKit {
     // Copies the letters of the first row of cells (code page 1250, a blank
     // for an empty cell) with a closing NUL; the number of cells.
     int (*cells)(char* out, int size);
+    // Copies the task's first answer word (code page 1250) with a closing
+    // NUL; its length, -1 while no window is shown.
+    int (*answer)(char* out, int size);
     // Seeds the module's pseudo-random generator.
     void (*seed)(unsigned value);
     // The folder the module takes for the host program's (archive, log).
