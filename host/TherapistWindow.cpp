@@ -66,6 +66,7 @@ TherapistWindow::TherapistWindow(ModuleLibrary& module, SettingsDialog& settings
     auto layout = new QVBoxLayout(central);
     auto who = new QGroupBox(QString::fromUtf16(u"Ćwiczenie: ") + ToQString(info.displayName), central);
     auto form = new QFormLayout(who);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     patient_ = new QSpinBox(who);
     patient_->setRange(1, 999999);
     session_ = new QSpinBox(who);
