@@ -20,6 +20,8 @@ ProcessStats settledStats() {
 }
 
 void expectNoGrowth(const ProcessStats& settled, const ProcessStats& end) {
+    ::testing::Test::RecordProperty("after_" + std::to_string(SettledAfter), settled.text());
+    ::testing::Test::RecordProperty("after_" + std::to_string(Trainings), end.text());
     EXPECT_EQ(end.widgets, settled.widgets);
     EXPECT_EQ(end.fds, settled.fds);
     EXPECT_LE(end.heap, settled.heap + HeapSlack) << settled.text() << " -> " << end.text();
@@ -41,6 +43,8 @@ TEST_F(KitSoak, Hundred) {
         ASSERT_EQ(training.run(module.library, randomScript(3, 0.5, 2, allowed, random), n, 7), 0);
         ASSERT_EQ(Results::calls, n);
         expectOracle(training, n, 7);
+        // The test's own copies of the records must not count as growth.
+        Results::received.clear();
         if (n == SettledAfter) settled = settledStats();
     }
     expectNoGrowth(settled, settledStats());
@@ -59,6 +63,7 @@ TEST(Soak, HundredEsc) {
         ASSERT_EQ(module.library.ShowExerForm(n, 0), 0);
         ASSERT_EQ(Results::calls, n);
         EXPECT_EQ(Results::received.back().hostValue1, n);
+        Results::received.clear();
         if (n == SettledAfter) settled = settledStats();
     }
     expectNoGrowth(settled, settledStats());
