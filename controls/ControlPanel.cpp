@@ -58,99 +58,22 @@ void ControlPanel::clearControls() {
             nullptr;
 }
 
-void ControlPanel::setLayout(int type, bool speaker, bool clock, int blockPercent, bool boldFeedback,
-                             bool boldButtons) {
+void ControlPanel::setLayout(int type, bool withSpeaker, bool withClock, int ABlockPercent, bool ABoldFeedback,
+                             bool ABoldButtons) {
     clearControls();
-    this->blockPercent = std::max(blockPercent, 10);
-    this->boldFeedback = boldFeedback;
-    this->boldButtons = boldButtons;
-    if (type == 10) buildLayout10(speaker, clock);
-}
-
-void ControlPanel::placeIconsBeside(Block& r, bool withSpeaker, bool withClock, double k) {
-    const int a = Width * blockPercent / 100;
-    const int n = 1 + (withSpeaker ? 1 : 0) + (withClock ? 1 : 0);
-    if (n == 1) return;
-    const int rw = r.right - r.left, rh = r.bottom - r.top;
-    const double x = (rw - 2 * s(a)) / n;
-    const int side = x > rh ? rh : static_cast<int>(x);
-    auto nextLeft = [&] { r.right = static_cast<int>(r.right - k * s(a) - side); };
-    if (withClock) {
-        clock = new CClock(this, archive);
-        clock->setParent(this);
-        clock->setSize(side);
-        clock->setSize(clock->Width);
-        clock->Left = r.right - side;
-        clock->Top = r.top;
-        nextLeft();
-    }
-    if (withSpeaker) {
-        speaker = new TImage(this);
-        speaker->Stretch = true;
-        speaker->Parent = this;
-        speaker->Width = side;
-        speaker->Height = speaker->Width;
-        archive.loadImage("std\\_głośnik.bmp", speaker, false);
-        speaker->Left = r.right - side;
-        speaker->Top = r.top;
-        nextLeft();
-    }
-}
-
-ControlButton* ControlPanel::barButton(ControlButton*& slot, const char* name, const char* caption) {
-    slot = new ControlButton(this);
-    slot->Name = name;
-    slot->Parent = this;
-    slot->Caption = caption;
-    slot->Font->Name = "Arial";
-    slot->Canvas->Font->Name = "Arial";
-    slot->Color = clLime;
-    return slot;
-}
-
-void ControlPanel::highlightOnPress(ControlButton* button) {
-    button->OnMouseUp = Closure(this, &ControlPanel::ButtonMouseUp);
-    button->OnMouseDown = Closure(this, &ControlPanel::ButtonMouseDown);
-}
-
-ControlButton* ControlPanel::centredButton(ControlButton*& slot, const char* name, const char* caption) {
-    ControlButton* button = barButton(slot, name, caption);
-    button->Width = Width / 7;
-    button->Left = Width / 2 - button->Width / 2;
-    button->Top = Height / 16;
-    highlightOnPress(button);
-    return button;
-}
-
-// GOTOWE in the middle, a seventh of the bar wide and as tall as TAK and NIE
-// with the gap between them; TAK above NIE in a column an eighth wide just
-// right of it; the icons at the right end. Only the icons use the block.
-void ControlPanel::buildLayout10(bool withSpeaker, bool withClock) {
-    const int w = Width, h = Height;
-    const int a = w * blockPercent / 100;
-    Block r{w - a, static_cast<int>(s(h)), static_cast<int>(w - s(a)), static_cast<int>(h - 0.5 * s(h))};
-    placeIconsBeside(r, withSpeaker, withClock, 0.5);
-
-    centredButton(PGotowe, "PGotowe", "GOTOWE");
-    barButton(PTak, "PTak", "TAK");
-    PTak->Left = static_cast<int>(w * 0.01 + PGotowe->Left + PGotowe->Width);
-    PTak->Top = h / 16;
-    PTak->Width = w / 8;
-    highlightOnPress(PTak);
-    barButton(PNie, "PNie", "NIE");
-    PNie->Width = PTak->Width;
-    PNie->Left = PTak->Left;
-    highlightOnPress(PNie);
-
-    const int buttonHeight = static_cast<int>(h * 0.42);
-    fitButtonFonts(PTak, PNie, PGotowe, nullptr, w / 8, buttonHeight);
-    PTak->Height = buttonHeight;
-    PNie->Height = buttonHeight;
-    PTak->Top = h / 16;
-    PNie->Top = h / 8 + PTak->Height;
-    PGotowe->Top = h / 16;
-    PGotowe->Height = PNie->Top + PNie->Height - PTak->Top;
-    buildPanelInfo();
+    // Above 100 the block would start left of the bar.
+    blockPercent = std::clamp(ABlockPercent, 10, 100);
+    boldFeedback = ABoldFeedback;
+    boldButtons = ABoldButtons;
+    using Layout = void (ControlPanel::*)(bool, bool);
+    static constexpr Layout layouts[] = {
+        &ControlPanel::buildLayout0,  &ControlPanel::buildLayout1,  &ControlPanel::buildLayout2,
+        &ControlPanel::buildLayout3,  &ControlPanel::buildLayout4,  &ControlPanel::buildLayout5,
+        &ControlPanel::buildLayout6,  &ControlPanel::buildLayout7,  &ControlPanel::buildLayout8,
+        &ControlPanel::buildLayout9,  &ControlPanel::buildLayout10, &ControlPanel::buildLayout11,
+        &ControlPanel::buildLayout12, &ControlPanel::buildLayout13, &ControlPanel::buildLayout14,
+    };
+    if (type >= 0 && type < static_cast<int>(std::size(layouts))) (this->*layouts[type])(withSpeaker, withClock);
 }
 
 void ControlPanel::fitButtonFonts(ControlButton* b1, ControlButton* b2, ControlButton* b3, ControlButton* b4,

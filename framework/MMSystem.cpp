@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <dlfcn.h>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -30,18 +31,22 @@ std::uint32_t le32(const unsigned char* p) {
 }
 std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
+// What is played; anything else is refused before it reaches the device.
+// SDL's resampler works out its buffers from the rate, so an absurd rate
+// (1 Hz, 1 GHz) would make it ask gigabytes or overflow its arithmetic.
+constexpr int MinRate = 8000, MaxRate = 48000;
+constexpr unsigned MaxChannels = 2;
+
 std::optional<SDL_AudioFormat> sampleFormat(unsigned tag, unsigned bits) {
-    constexpr unsigned pcm = 1, ieeeFloat = 3;
+    constexpr unsigned pcm = 1;
     if (tag == pcm && bits == 8) return AUDIO_U8;
     if (tag == pcm && bits == 16) return AUDIO_S16LSB;
-    if (tag == pcm && bits == 32) return AUDIO_S32LSB;
-    if (tag == ieeeFloat && bits == 32) return AUDIO_F32LSB;
     return std::nullopt;
 }
 
 // Reads a RIFF/WAVE image whose extent its own header gives, never past
-// `available` bytes. The image is trusted as far as it declares itself; a
-// data chunk that claims more than the image holds is cut to what it holds.
+// `available` bytes. Every chunk up to the samples, the data chunk included,
+// must lie whole inside the image: a cut-short sound is not played.
 std::optional<WavImage> parseWav(const unsigned char* image, std::size_t available) {
     if (available < 12 || std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0) {
         return std::nullopt;
@@ -53,7 +58,8 @@ std::optional<WavImage> parseWav(const unsigned char* image, std::size_t availab
     std::size_t at = 12;
     while (at + 8 <= wav.imageSize && !wav.samples) {
         const unsigned char* chunk = image + at;
-        std::size_t size = std::min<std::uint64_t>(le32(chunk + 4), wav.imageSize - at - 8);
+        const std::uint32_t size = le32(chunk + 4);
+        if (size > wav.imageSize - at - 8) return std::nullopt;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             fmt = chunk + 8;
             fmtSize = size;
@@ -61,7 +67,7 @@ std::optional<WavImage> parseWav(const unsigned char* image, std::size_t availab
             wav.samples = chunk + 8;
             wav.sampleBytes = size;
         }
-        at += 8 + size + (size & 1);  // chunks are padded to even sizes
+        at += 8 + static_cast<std::size_t>(size) + (size & 1);  // chunks are padded to even sizes
     }
     if (!fmt || fmtSize < 16 || !wav.samples) return std::nullopt;
 
@@ -71,15 +77,16 @@ std::optional<WavImage> parseWav(const unsigned char* image, std::size_t availab
         if (fmtSize < 26) return std::nullopt;
         tag = le16(fmt + 24);  // the sub-format's leading number
     }
-    wav.channels = le16(fmt + 2);
-    wav.rate = static_cast<int>(std::min<std::uint32_t>(le32(fmt + 4), std::numeric_limits<int>::max()));
-    unsigned blockAlign = le16(fmt + 12), bits = le16(fmt + 14);
+    const unsigned channels = le16(fmt + 2), blockAlign = le16(fmt + 12), bits = le16(fmt + 14);
+    const std::uint32_t rate = le32(fmt + 4);
     std::optional<SDL_AudioFormat> format = sampleFormat(tag, bits);
-    if (!format || wav.channels < 1 || wav.channels > 8 || wav.rate < 1 ||
-        blockAlign != static_cast<unsigned>(wav.channels) * bits / 8) {
+    if (!format || channels < 1 || channels > MaxChannels || rate < MinRate || rate > MaxRate ||
+        blockAlign != channels * bits / 8) {
         return std::nullopt;
     }
     wav.format = *format;
+    wav.channels = static_cast<int>(channels);
+    wav.rate = static_cast<int>(rate);
     wav.frameBytes = static_cast<int>(blockAlign);
     wav.sampleBytes -= wav.sampleBytes % blockAlign;
     return wav;
@@ -132,7 +139,14 @@ public:
         next_ = wav.samples;
         left_ = wav.sampleBytes;
         frameBytes_ = wav.frameBytes;
+        const auto frames = static_cast<std::uint64_t>(wav.sampleBytes / static_cast<std::size_t>(wav.frameBytes));
+        const auto due = (frames * static_cast<unsigned>(output_.freq) + static_cast<unsigned>(wav.rate) - 1) /
+                         static_cast<unsigned>(wav.rate);
+        outputLeft_ = due * static_cast<std::uint64_t>(outputFrameBytes());
+        paddingLeft_ = wav.rate == output_.freq ? 0 : PaddingFrames * static_cast<std::size_t>(wav.frameBytes);
+        padding_.fill(wav.format == AUDIO_U8 ? 0x80 : 0);
         flushed_ = false;
+        delivered_ = {};
         owned_ = std::move(owned);
         if (wait) {
             std::uint64_t mine = serial_;
@@ -149,6 +163,11 @@ public:
     void stop() {
         std::lock_guard lock(mutex_);
         endLocked();
+    }
+
+    SoundDelivery delivered() {
+        std::lock_guard lock(mutex_);
+        return delivered_;
     }
 
     void close() {
@@ -199,12 +218,19 @@ private:
         std::lock_guard lock(mutex_);
         int got = 0;
         while (stream_ && got < len) {
-            int n = SDL_AudioStreamGet(stream_, out + got, len - got);
+            int n = SDL_AudioStreamGet(stream_, out + got,
+                                       static_cast<int>(std::min<std::uint64_t>(len - got, outputLeft_)));
             if (n < 0) {
                 endLocked();
                 break;
             }
+            count(out + got, n);
             got += n;
+            outputLeft_ -= static_cast<std::uint64_t>(n);
+            if (outputLeft_ == 0) {
+                endLocked();  // played to the end
+                break;
+            }
             if (got == len) break;
             if (left_ > 0) {
                 auto chunk = std::min<std::size_t>(left_, static_cast<std::size_t>(frameBytes_) * 4096);
@@ -214,11 +240,32 @@ private:
                 }
                 next_ += chunk;
                 left_ -= chunk;
+            } else if (paddingLeft_ > 0) {
+                if (SDL_AudioStreamPut(stream_, padding_.data(), static_cast<int>(paddingLeft_)) != 0) {
+                    endLocked();
+                    break;
+                }
+                paddingLeft_ = 0;
             } else if (!flushed_) {
                 SDL_AudioStreamFlush(stream_);
                 flushed_ = true;
             } else if (n == 0) {
-                endLocked();  // played to the end
+                endLocked();  // nothing more to come
+            }
+        }
+    }
+
+    int outputFrameBytes() const { return output_.channels * SDL_AUDIO_BITSIZE(output_.format) / 8; }
+
+    void count(const Uint8* samples, int bytes) {
+        const int frameBytes = outputFrameBytes();
+        for (int at = 0; at + frameBytes <= bytes; at += frameBytes) {
+            ++delivered_.frames;
+            for (int b = 0; b < frameBytes; ++b) {
+                if (samples[at + b] != output_.silence) {
+                    delivered_.throughLastAudible = delivered_.frames;
+                    break;
+                }
             }
         }
     }
@@ -246,9 +293,19 @@ private:
     const unsigned char* next_ = nullptr;
     std::size_t left_ = 0;
     int frameBytes_ = 1;
+    // SDL's resampler keeps up to 512 input frames (a little more when it
+    // lowers the rate) as look-ahead, and its flush does not give them back,
+    // so a resampled sound would lose its last stretch. Silence after the sound
+    // pushes them out, and the sound ends after the frames due at the
+    // device's rate, so none of the silence is played.
+    static constexpr std::size_t PaddingFrames = 1024;
+    std::array<Uint8, PaddingFrames * MaxChannels * 2> padding_{};
+    std::size_t paddingLeft_ = 0;   // bytes
+    std::uint64_t outputLeft_ = 0;  // bytes due to the device
     bool flushed_ = false;
     std::vector<unsigned char> owned_;
     std::uint64_t serial_ = 0;  // counts ended sounds, for SND_SYNC
+    SoundDelivery delivered_;
 };
 
 SoundDevice device;
@@ -300,5 +357,7 @@ void StartSoundRecording() {
 void StopSoundRecording() { recording = false; }
 const std::vector<SoundCall>& RecordedSounds() { return recorded; }
 void ClearRecordedSounds() { recorded.clear(); }
+
+SoundDelivery DeliveredSound() { return device.delivered(); }
 
 void CloseSoundDevice() { device.close(); }

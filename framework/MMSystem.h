@@ -36,8 +36,13 @@ constexpr DWORD SND_FILENAME = 0x00020000;
 // or when there is no audio device. A call that fails leaves the sound
 // playing untouched. hmod is ignored.
 //
-// Images hold uncompressed PCM of 8, 16 or 32 bits, or 32-bit float, 1 to 8
-// channels; 24-bit and compressed formats count as malformed.
+// Played: RIFF/WAVE images of integer PCM (WAVE_FORMAT_PCM, or EXTENSIBLE
+// with the PCM sub-format), 8-bit unsigned or 16-bit signed, 1 or 2
+// channels, 8,000 to 48,000 samples per second, whose chunks up to and
+// including "data" lie whole inside the image (a partial last frame is
+// dropped). Everything else is malformed and not played: other rates, more
+// channels, 24 and 32-bit and float samples, compressed formats, a data chunk
+// that claims more than the image holds.
 BOOL PlaySoundA(const char* pszSound, void* hmod, DWORD fdwSound);
 // The same with a file name, or with SND_MEMORY a memory image.
 BOOL sndPlaySoundA(const char* pszSound, UINT fuSound);
@@ -55,6 +60,15 @@ void StartSoundRecording();  // also stops a sound playing
 void StopSoundRecording();
 const std::vector<SoundCall>& RecordedSounds();
 void ClearRecordedSounds();
+
+// Test probe of the real device: what the audio thread has taken of the last
+// sound started, in frames at the device's rate (44,100 per second): all of
+// them, and those up to the last one that is not silence.
+struct SoundDelivery {
+    std::uint64_t frames = 0;
+    std::uint64_t throughLastAudible = 0;
+};
+SoundDelivery DeliveredSound();
 
 // Stops the sound and closes the audio device; the next sound opens it again
 // (reading SDL_AUDIODRIVER anew). Runs by itself when the module is unloaded,
