@@ -12,8 +12,6 @@
 #include "Dialogs.h"
 #include "Forms.h"
 
-#include <dlfcn.h>
-#include <QCoreApplication>
 #include <cstdint>
 #include <cstring>
 
@@ -55,19 +53,6 @@ void showTrainingError(const AnsiString& message) {
         if (KolvarieDremataMainForm) KolvarieDremataMainForm->Close();
     } catch (...) {
         // Nothing more can be done for this training; the host sees -1.
-    }
-}
-
-// Deletes the Qt objects that the module's framework parented to the host's
-// application (the AltGr watch): they would outlive the module's code.
-// Objects are recognised by their virtual table lying in this library.
-void releaseApplicationObjects() {
-    Dl_info self{};
-    if (!dladdr(reinterpret_cast<void*>(&releaseApplicationObjects), &self)) return;
-    for (QObject* child : QCoreApplication::instance()->children()) {
-        Dl_info owner{};
-        void* vtable = *reinterpret_cast<void**>(child);
-        if (dladdr(vtable, &owner) && owner.dli_fbase == self.dli_fbase) delete child;
     }
 }
 
@@ -154,7 +139,7 @@ void FinalizeScriptForms() {
         // Without forms nothing of the module is left on the host's
         // application; what the framework put there comes back with the
         // next form.
-        if (QCoreApplication::instance()) releaseApplicationObjects();
+        ShutdownFramework();
     } catch (...) {
         // A destructor that throws leaves the rest to the process's end.
         KolvarieDremataPanelForm = nullptr;
@@ -180,5 +165,5 @@ __attribute__((destructor)) static void unloadModule() {
         Forms::Screen = ownScreen;
         Forms::Application = ownApplication;
     }
-    if (QCoreApplication::instance()) releaseApplicationObjects();
+    ShutdownFramework();
 }
