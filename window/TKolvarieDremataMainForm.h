@@ -144,6 +144,8 @@ public:
     void hideCursor();
     void commitCursor();
     void moveCursor();
+    // moveCursor with the cell as the next one.
+    void moveCursorTo(int row, int cell);
     void cursorToFirst();
     bool cursorLeft();
     bool cursorRight();

@@ -209,9 +209,7 @@ void TKolvarieDremataMainForm::LabelKratkaMouseDown(TObject* Sender, TMouseButto
         for (int c = 0; c < letterCount(r); ++c) {
             if (cellLabel(r, c) != Sender) continue;
             if (e.isGivenCell(r, c)) return;
-            e.nextLetter = c;
-            e.setNextRow(r);
-            moveCursor();
+            moveCursorTo(r, c);
             PTakClick(Sender);
             if (Button == mbRight)
                 if (TLabel* cell = openCursorCell()) cell->Caption = "";

@@ -23,6 +23,18 @@ constexpr TColor WrongLabelColor = 8416;
 // could run out at R or at R + 1 by rounding noise alone.
 long long wholeMs(TDateTime t) { return std::llround(t * MSecsPerDay); }
 
+// Centred across the window just above the bar, where it is seen: the
+// bar covers the window's bottom eighth.
+void showVerdict(TLabel* label, const char* caption, TColor colour, int windowWidth, int windowHeight, int barTop) {
+    label->Font->Size = 40;
+    label->Caption = caption;
+    label->Font->Color = colour;
+    label->AutoSize = true;
+    label->Left = (windowWidth - label->Width) / 2;
+    label->Top = barTop - label->Height - windowHeight / 100;
+    label->Visible = true;
+}
+
 }  // namespace
 
 void TKolvarieDremataMainForm::TimerSecTimer(TObject*) {
@@ -31,6 +43,21 @@ void TKolvarieDremataMainForm::TimerSecTimer(TObject*) {
     // A tick that only waits keeps the second out of the task's own time.
     auto excl = [&e] { e.addExcludedTime(OneSecond); };
     auto expired = [&e] { return --e.countdown < 0; };
+    // A message band: the task panel, which covers the info label, stays
+    // hidden while the message counts down.
+    auto message = [&](auto onExpiry) {
+        excl();
+        PCenter->Visible = false;
+        if (expired()) onExpiry();
+    };
+    // After a message the patient answers, with the task panel back.
+    auto answerNext = [&](auto putUp) {
+        return [this, &e, putUp] {
+            e.state = tsAnswering;
+            PCenter->Visible = true;
+            (this->*putUp)();
+        };
+    };
     switch (e.state) {
         case tsAnswering:
             tickAnswering();
@@ -50,9 +77,7 @@ void TKolvarieDremataMainForm::TimerSecTimer(TObject*) {
             }
             break;
         case tsMessage:
-            excl();
-            PCenter->Visible = false;
-            if (expired()) tickBetweenTasks();
+            message([this] { tickBetweenTasks(); });
             break;
         case tsSubmitted:
             excl();
@@ -72,12 +97,10 @@ void TKolvarieDremataMainForm::TimerSecTimer(TObject*) {
             tickTimeOver();
             break;
         case tsEnding:
-            excl();
-            PCenter->Visible = false;
-            if (expired()) {
+            message([this, &e] {
                 e.state = tsAnswering;
                 Close();
-            }
+            });
             break;
         case tsBeforeCorrection:
             if (expired()) {
@@ -92,26 +115,14 @@ void TKolvarieDremataMainForm::TimerSecTimer(TObject*) {
             }
             break;
         case tsInstruction:
-            excl();
-            PCenter->Visible = false;
-            if (expired()) {
-                e.state = tsAnswering;
-                PCenter->Visible = true;
-                showNextTask();
-            }
+            message(answerNext(&TKolvarieDremataMainForm::showNextTask));
             break;
         case tsTrainingOver:
             PCenter->Visible = false;
             if (expired()) Close();
             break;
         case tsLevelMessage:
-            excl();
-            PCenter->Visible = false;
-            if (expired()) {
-                e.state = tsAnswering;
-                PCenter->Visible = true;
-                storeResultAndShowNext();
-            }
+            message(answerNext(&TKolvarieDremataMainForm::storeResultAndShowNext));
             break;
         default:
             break;
@@ -296,17 +307,19 @@ void TKolvarieDremataMainForm::togglePause() {
 
 void TKolvarieDremataMainForm::storeTaskResult() {
     const CThisCwiczenie& e = scenario.exercise;
-    CWyniki result;
-    result.pauseCount = e.pauseCount;
-    result.corrections = std::min(e.getCorrections(), scenario.properties.corrections);
-    result.excludedTime = e.getExcludedTime();
-    result.duration = (Time() - e.getStartTime()) - e.getExcludedTime();
+    TDateTime duration = (Time() - e.getStartTime()) - e.getExcludedTime();
     // Past midnight the task clock runs backwards.
-    if (timeToSeconds(result.duration) <= 0) result.duration = OneSecond;
-    result.correct = e.correct;
-    result.timeExpired = e.timeExpired;
-    result.level = scenario.properties.level + 1;
-    result.soundRepeats = 0;
+    if (timeToSeconds(duration) <= 0) duration = OneSecond;
+    const CWyniki result{
+        .pauseCount = e.pauseCount,
+        .corrections = std::min(e.getCorrections(), scenario.properties.corrections),
+        .excludedTime = e.getExcludedTime(),
+        .duration = duration,
+        .correct = e.correct,
+        .timeExpired = e.timeExpired,
+        .level = scenario.properties.level + 1,
+        .soundRepeats = 0,
+    };
     scenario.addTaskResult(result);
 }
 
@@ -318,22 +331,6 @@ void TKolvarieDremataMainForm::storeResultAndShowNext() {
 void TKolvarieDremataMainForm::playRightSound() { scenario.resDat.playSound("_ping_dobrze.wav", SND_ASYNC, false); }
 
 void TKolvarieDremataMainForm::playWrongSound() { scenario.resDat.playSound("_ping_zle.wav", SND_ASYNC, false); }
-
-namespace {
-
-// Centred across the window just above the bar, where it is seen: the
-// bar covers the window's bottom eighth.
-void showVerdict(TLabel* label, const char* caption, TColor colour, int windowWidth, int windowHeight, int barTop) {
-    label->Font->Size = 40;
-    label->Caption = caption;
-    label->Font->Color = colour;
-    label->AutoSize = true;
-    label->Left = (windowWidth - label->Width) / 2;
-    label->Top = barTop - label->Height - windowHeight / 100;
-    label->Visible = true;
-}
-
-}  // namespace
 
 void TKolvarieDremataMainForm::showRightLabel() {
     showVerdict(LDobrzeZle, "DOBRZE!", RightLabelColor, Width, Height, controlBar->Top);

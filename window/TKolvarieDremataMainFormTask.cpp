@@ -272,14 +272,18 @@ void TKolvarieDremataMainForm::moveCursor() {
     updateReadyButton();
 }
 
+void TKolvarieDremataMainForm::moveCursorTo(int row, int cell) {
+    scenario.exercise.nextLetter = cell;
+    scenario.exercise.setNextRow(row);
+    moveCursor();
+}
+
 void TKolvarieDremataMainForm::cursorToFirst() {
     CThisCwiczenie& e = scenario.exercise;
     for (int r = 0; r < rowsShown(); ++r)
         for (int c = 0; c < letterCount(r); ++c)
             if (!e.isGivenCell(r, c)) {
-                e.nextLetter = c;
-                e.setNextRow(r);
-                moveCursor();
+                moveCursorTo(r, c);
                 return;
             }
 }
@@ -291,9 +295,7 @@ bool TKolvarieDremataMainForm::cursorLeft() {
         const int last = letterCount(r) - 1;
         for (int c = r == row ? std::min(e.activeLetter - 1, last) : last; c >= 0; --c)
             if (!e.isGivenCell(r, c)) {
-                e.nextLetter = c;
-                e.setNextRow(r);
-                moveCursor();
+                moveCursorTo(r, c);
                 return true;
             }
     }
@@ -307,9 +309,7 @@ bool TKolvarieDremataMainForm::cursorRight() {
         updateKeyboardPanel();
         for (int c = r == row ? e.activeLetter + 1 : 0; c < letterCount(r); ++c)
             if (!e.isGivenCell(r, c)) {
-                e.nextLetter = c;
-                e.setNextRow(r);
-                moveCursor();
+                moveCursorTo(r, c);
                 return true;
             }
     }
