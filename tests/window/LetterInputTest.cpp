@@ -180,6 +180,22 @@ TEST_F(LetterInputTest, ClicksOnCellsMoveTheCursorAndARightClickClears) {
     EXPECT_EQ(cursor(), 1);
 }
 
+TEST_F(LetterInputTest, ARightClickWithTheKeyboardActiveClearsTheClickedCellNotTheNext) {
+    settings().CkLiteryNaEkranie->Checked = true;
+    startTask();
+    type("cie");
+    arrow(VK_RIGHT);
+    type("n");
+    ASSERT_EQ(cells(), "cie_n_");
+    press(VK_TAB);
+    ASSERT_TRUE(task().keyboardActive);
+    // The keyboard's key goes into the clicked cell and the cursor moves
+    // on; the right click then empties the cell that was clicked, and the
+    // letter of the cell behind it stays.
+    window->cellLabel(0, 3)->MouseDown(mbRight, none, 5, 5);
+    EXPECT_EQ(cells(), "cie_n_");
+}
+
 TEST_F(LetterInputTest, WithoutTheMouseDeviceClicksDoNothing) {
     settings().CkMysz->Checked = false;
     startTask();
