@@ -324,6 +324,25 @@ TEST_F(LetterInputTest, MissingVowelsGiveTheConsonantsAndAVowelKeyboard) {
     EXPECT_LT(window->PParent->Top + window->PParent->Height, window->cellLabel(0, 0)->Top);
 }
 
+TEST_F(LetterInputTest, TheVowelKeyboardIsPlacedByTheWidthOfNineKeysOverTheRowOfCells) {
+    // At 1024 x 768 the keyboard's panel is 1638 x 64: nine keys take 628
+    // pixels by their spacing, the six cells 380 from their anchor. The
+    // panel's left centres those two widths on each other; the keys drawn
+    // then stand some 18 pixels left of the cells' middle, as the spacing
+    // counts the selected key's wider frame into every gap and the cells'
+    // frames begin a pen width behind their anchor.
+    settings().CkBrakujaceSamogloski->Checked = true;
+    startTask();
+    ASSERT_EQ(window->Width, 1024);
+    const CDisplayPositions& d = *window->displayPositions;
+    EXPECT_EQ(window->PParent->Width, 1638);
+    EXPECT_EQ(window->PParent->Height, 768 / 12);
+    EXPECT_EQ(window->kbdPanel->widthOfKeys(9), 628);
+    EXPECT_EQ(d.widthBoxes(0), 380);
+    EXPECT_EQ(window->PParent->Left, d.position(CDisplayPositions::Cells0) - (628 - 380) / 2);
+    EXPECT_EQ(window->PParent->Top, window->cellLabel(0, 0)->Top - window->PParent->Height - 15);
+}
+
 TEST_F(LetterInputTest, WithEveryCellGivenNoInputChangesACell) {
     settings().CkBrakujaceLitery->Checked = true;
     settings().EBrakujaceLitery->Text = "0";
