@@ -166,13 +166,15 @@ void TKolvarieDremataMainForm::FormShow(TObject*) {
 
     controlBar = new ControlPanel(GetOwner(), ProgramDirectory() + "/" + CThisScenario::ArchiveName);
     controlBar->Parent = this;
+    // Without its cells the training closes once the show has finished, with
+    // the training begun, so that an empty training is handed over. Outside
+    // a modal loop a close right here would run at once, before that.
+    bool cellsFailed = false;
     try {
         createCells();
     } catch (...) {
         ShowMessage("Błąd alokacji pamieci.\nModuł: zol_KolvarieDremata:MainForm:FormShow.");
-        Close();
-        // Outside a modal loop the close has run and freed the bar.
-        if (!controlBar) return;
+        cellsFailed = true;
     }
     shownAt = Time();
     scenario.beginTraining();
@@ -219,6 +221,7 @@ void TKolvarieDremataMainForm::FormShow(TObject*) {
         Screen->Cursor = crNone;
         cursorHiddenByTouch = true;
     }
+    if (cellsFailed) Close();
 }
 
 void TKolvarieDremataMainForm::FormResize(TObject*) {
