@@ -189,6 +189,15 @@ TEST_F(EscTest, EscInAnyStateEndsTheTrainingWithOneHandOver) {
         TearDown();
         SetUp();
         ASSERT_TRUE(reach(s));
+        // The log of the day holds the lines of every training before.
+        auto closingLines = [this] {
+            int n = 0;
+            for (const std::string& line : logLines())
+                n += line.find("> Zamknięcie: ") != std::string::npos ||
+                     line.find("> Ustawienia: ") != std::string::npos;
+            return n;
+        };
+        const int linesBefore = closingLines();
         press(VK_ESCAPE);
         EXPECT_EQ(state(), TS::tsEnding);
         EXPECT_EQ(info(), "KONIEC TRENINGU");
@@ -204,6 +213,7 @@ TEST_F(EscTest, EscInAnyStateEndsTheTrainingWithOneHandOver) {
         EXPECT_FALSE(window->Visible);
         ASSERT_EQ(handedOver().size(), 1u);
         EXPECT_TRUE(handedOver()[0].usrBreak);
+        EXPECT_EQ(closingLines(), linesBefore + 2);
     }
 }
 
