@@ -159,7 +159,14 @@ void TKolvarieDremataMainForm::FormShow(TObject*) {
         return;
     }
     CThisProperties& p = scenario.properties;
-    scenario.propertiesFromForm();
+    try {
+        scenario.propertiesFromForm();
+    } catch (...) {
+        // The close that follows hands over this training, which begins and
+        // ends now, not the record and start time of the last one.
+        scenario.beginTraining();
+        throw;
+    }
     // A reaction time of no length is no limit; a limit of 0 seconds would
     // expire every task at once.
     if (p.reactionTime <= 0) p.reactionTime = CBaseProperties::NoLimit;

@@ -505,6 +505,38 @@ TEST_F(WindowTest, AFailedSettingsReadLeavesTheShowAndTheCloseHandsOverAnEmptyTr
     EXPECT_FALSE(handedOver()[0].usrBreak);
 }
 
+// The record handed over after a failed settings read is that of a training
+// that begins and ends at once, not the one left from before: a training
+// an hour earlier, or none at all since the window was made.
+TEST_F(WindowTest, AFailedSettingsReadHandsOverATrainingOfNoTime) {
+    for (const bool trainedBefore : {false, true}) {
+        SCOPED_TRACE(trainedBefore);
+        TearDown();
+        SetUp();
+        if (trainedBefore) {
+            show();
+            press(VK_ESCAPE);
+            press(VK_ESCAPE);
+            handedOver().clear();
+        }
+        AdvanceClock(1.0 / 24);
+        settings().CkPoziomMaterial->Checked = true;
+        settings().EPoziomMaterial->Text = "x";
+        EXPECT_THROW(show(), EConvertError);
+        window->Close();
+        ASSERT_EQ(handedOver().size(), 1u);
+        const TRN_RESULTS& r = handedOver()[0];
+        EXPECT_EQ(std::llround(r.workTime * SecsPerDay), 0);
+        EXPECT_EQ(r.levelStart, 100);
+        EXPECT_EQ(r.total, 0);
+        EXPECT_FALSE(r.usrBreak);
+        const std::string head = "10:00:00 > Zamknięcie: Ekranow=0;CzasPracy=00:00:00;Percent=0;UsrBreak=0;Props=";
+        EXPECT_EQ(lastLogLine("Zamknięcie:").substr(0, head.size()), head);
+        EXPECT_EQ(lastLogLine("Ustawienia:"),
+                  "10:00:00 > Ustawienia: LevelStart=100;LevelStop=0;Correct=0;Incorrect=0;Total=0;TimeExp=0;");
+    }
+}
+
 TEST_F(WindowTest, AWindowWhoseMaterialDidNotLoadClosesWhenShown) {
     window->Free();
     ArchiveWriter()
