@@ -1,0 +1,54 @@
+#include "FuzzTarget.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fuzz {
+
+namespace {
+
+struct WorkDir {
+    WorkDir() : path((std::filesystem::temp_directory_path() / "zol_fuzz_XXXXXX").string()) {
+        if (!mkdtemp(path.data())) broken("a temporary folder can be made", __FILE__, __LINE__);
+    }
+    ~WorkDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+}  // namespace
+
+const std::string& workDir() {
+    static const WorkDir dir;
+    return dir.path;
+}
+
+std::string writeFile(const std::string& name, std::string_view bytes) {
+    const std::string path = workDir() + "/" + name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+void ensureApplication() {
+    if (QApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    // Lives until the process ends, as every control made under it does.
+    static auto* application = new QApplication(argc, argv);
+    (void)application;
+}
+
+void broken(const char* what, const char* file, int line) {
+    std::fprintf(stderr, "%s:%d: broken: %s\n", file, line, what);
+    std::abort();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,55 @@
+// The material loader over arbitrary texts of both categories. The input is
+// the sentence material, then a NUL byte and the pairs material; without a
+// NUL the pairs material is missing from the archive. The loader promises
+// the level counts it reports, one level per level line of each file, and
+// exactly one answer in every item.
+#include "FuzzTarget.h"
+
+#include "ArchivePacker.h"
+#include "CThisScenario.h"
+#include "DateTime.h"
+#include "FileSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+namespace {
+
+Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+void writeArchive(std::string_view sentences, std::string_view pairs, bool withPairs) {
+    ArchivePacker packer;
+    packer.add(CThisScenario::SentenceMaterial, bytesOf(sentences), "fuzz input");
+    if (withPairs) packer.add(CThisScenario::PairsMaterial, bytesOf(pairs), "fuzz input");
+    const Bytes archive = packer.build();
+    fuzz::writeFile(CThisScenario::ArchiveName, {reinterpret_cast<const char*>(archive.data()), archive.size()});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t nul = input.find('\0');
+    const bool withPairs = nul != std::string_view::npos;
+    writeArchive(input.substr(0, nul), withPairs ? input.substr(nul + 1) : std::string_view(), withPairs);
+
+    SetProgramDirectory(fuzz::workDir().c_str());
+    SetClock(EncodeDate(2024, 3, 5) + EncodeTime(9, 0, 0, 0));
+    {
+        CThisScenario scenario;
+        const bool loaded = scenario.loadResources();
+        // Without the pairs material the load fails, whatever the sentences.
+        FUZZ_CHECK(withPairs || !loaded);
+        if (loaded) {
+            FUZZ_CHECK(scenario.levelCount(0) == scenario.levelCount(1) + scenario.levelCount(2));
+            FUZZ_CHECK(scenario.levels.size() == static_cast<std::size_t>(scenario.levelCount(0)));
+        }
+        for (const auto& level : scenario.levels) {
+            for (const CCwKolvarieDremata& item : level.items) FUZZ_CHECK(item.answerCount() == 1);
+        }
+    }
+    // Every load logs; the log would otherwise grow with every input.
+    std::filesystem::remove_all(fuzz::workDir() + "/Log");
+    return 0;
+}
