@@ -30,18 +30,22 @@ std::uint32_t le32(const unsigned char* p) {
 }
 std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
+// What is played; anything else is refused before it reaches the device.
+// SDL's resampler works out its buffers from the rate, so an absurd rate
+// (1 Hz, 1 GHz) would make it ask gigabytes or overflow its arithmetic.
+constexpr int MinRate = 8000, MaxRate = 48000;
+constexpr unsigned MaxChannels = 2;
+
 std::optional<SDL_AudioFormat> sampleFormat(unsigned tag, unsigned bits) {
-    constexpr unsigned pcm = 1, ieeeFloat = 3;
+    constexpr unsigned pcm = 1;
     if (tag == pcm && bits == 8) return AUDIO_U8;
     if (tag == pcm && bits == 16) return AUDIO_S16LSB;
-    if (tag == pcm && bits == 32) return AUDIO_S32LSB;
-    if (tag == ieeeFloat && bits == 32) return AUDIO_F32LSB;
     return std::nullopt;
 }
 
 // Reads a RIFF/WAVE image whose extent its own header gives, never past
-// `available` bytes. The image is trusted as far as it declares itself; a
-// data chunk that claims more than the image holds is cut to what it holds.
+// `available` bytes. Every chunk up to the samples, the data chunk included,
+// must lie whole inside the image: a cut-short sound is not played.
 std::optional<WavImage> parseWav(const unsigned char* image, std::size_t available) {
     if (available < 12 || std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0) {
         return std::nullopt;
@@ -53,7 +57,8 @@ std::optional<WavImage> parseWav(const unsigned char* image, std::size_t availab
     std::size_t at = 12;
     while (at + 8 <= wav.imageSize && !wav.samples) {
         const unsigned char* chunk = image + at;
-        std::size_t size = std::min<std::uint64_t>(le32(chunk + 4), wav.imageSize - at - 8);
+        const std::uint32_t size = le32(chunk + 4);
+        if (size > wav.imageSize - at - 8) return std::nullopt;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             fmt = chunk + 8;
             fmtSize = size;
@@ -61,7 +66,7 @@ std::optional<WavImage> parseWav(const unsigned char* image, std::size_t availab
             wav.samples = chunk + 8;
             wav.sampleBytes = size;
         }
-        at += 8 + size + (size & 1);  // chunks are padded to even sizes
+        at += 8 + static_cast<std::size_t>(size) + (size & 1);  // chunks are padded to even sizes
     }
     if (!fmt || fmtSize < 16 || !wav.samples) return std::nullopt;
 
@@ -71,15 +76,16 @@ std::optional<WavImage> parseWav(const unsigned char* image, std::size_t availab
         if (fmtSize < 26) return std::nullopt;
         tag = le16(fmt + 24);  // the sub-format's leading number
     }
-    wav.channels = le16(fmt + 2);
-    wav.rate = static_cast<int>(std::min<std::uint32_t>(le32(fmt + 4), std::numeric_limits<int>::max()));
-    unsigned blockAlign = le16(fmt + 12), bits = le16(fmt + 14);
+    const unsigned channels = le16(fmt + 2), blockAlign = le16(fmt + 12), bits = le16(fmt + 14);
+    const std::uint32_t rate = le32(fmt + 4);
     std::optional<SDL_AudioFormat> format = sampleFormat(tag, bits);
-    if (!format || wav.channels < 1 || wav.channels > 8 || wav.rate < 1 ||
-        blockAlign != static_cast<unsigned>(wav.channels) * bits / 8) {
+    if (!format || channels < 1 || channels > MaxChannels || rate < MinRate || rate > MaxRate ||
+        blockAlign != channels * bits / 8) {
         return std::nullopt;
     }
     wav.format = *format;
+    wav.channels = static_cast<int>(channels);
+    wav.rate = static_cast<int>(rate);
     wav.frameBytes = static_cast<int>(blockAlign);
     wav.sampleBytes -= wav.sampleBytes % blockAlign;
     return wav;

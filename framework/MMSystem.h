@@ -36,8 +36,13 @@ constexpr DWORD SND_FILENAME = 0x00020000;
 // or when there is no audio device. A call that fails leaves the sound
 // playing untouched. hmod is ignored.
 //
-// Images hold uncompressed PCM of 8, 16 or 32 bits, or 32-bit float, 1 to 8
-// channels; 24-bit and compressed formats count as malformed.
+// Played: RIFF/WAVE images of integer PCM (WAVE_FORMAT_PCM, or EXTENSIBLE
+// with the PCM sub-format), 8-bit unsigned or 16-bit signed, 1 or 2
+// channels, 8,000 to 48,000 samples per second, whose chunks up to and
+// including "data" lie whole inside the image (a partial last frame is
+// dropped). Everything else is malformed and not played: other rates, more
+// channels, 24 and 32-bit and float samples, compressed formats, a data chunk
+// that claims more than the image holds.
 BOOL PlaySoundA(const char* pszSound, void* hmod, DWORD fdwSound);
 // The same with a file name, or with SND_MEMORY a memory image.
 BOOL sndPlaySoundA(const char* pszSound, UINT fuSound);

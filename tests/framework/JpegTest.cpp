@@ -105,6 +105,107 @@ TEST(DecodeJpeg, DamagedDataRaises) {
     EXPECT_EQ(DecodeJpeg(good.data(), good.size()).size(), QSize(32, 16));
 }
 
+// The start of every marker `code` (0xFF code), in order. Inside entropy-coded
+// data a 0xFF byte is always followed by 0x00 or a restart marker.
+std::vector<std::size_t> markersAt(const std::vector<unsigned char>& jpeg, unsigned char code) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 2; i + 1 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == code) found.push_back(i);
+    }
+    return found;
+}
+
+// The first `size` bytes, then the end-of-picture marker, as a writer that
+// stopped and closed its file leaves them.
+std::vector<unsigned char> cutAndClosed(const std::vector<unsigned char>& jpeg, std::size_t size) {
+    std::vector<unsigned char> cut(jpeg.begin(), jpeg.begin() + size);
+    cut.insert(cut.end(), {0xFF, 0xD9});
+    return cut;
+}
+
+TEST(DecodeJpeg, ClaimedSizeOverTheLimitsIsRefusedBeforeDecoding) {
+    // Arithmetic-coded data runs out without a warning and the rest is
+    // decoded from zeros, so only the size check stands between such a
+    // header and the allocation and decoding of all it claims.
+    const std::vector<unsigned char> good =
+        MakeJpeg(quadrants(), false, 95, {.arithmetic = true, .scans = JpegScans::Progressive});
+    std::vector<std::size_t> frame = markersAt(good, 0xCA);  // progressive, arithmetic
+    ASSERT_EQ(frame.size(), 1u);
+    auto claiming = [&](int width, int height) {
+        std::vector<unsigned char> bytes = good;
+        bytes[frame[0] + 5] = static_cast<unsigned char>(height >> 8);
+        bytes[frame[0] + 6] = static_cast<unsigned char>(height);
+        bytes[frame[0] + 7] = static_cast<unsigned char>(width >> 8);
+        bytes[frame[0] + 8] = static_cast<unsigned char>(width);
+        return bytes;
+    };
+    const std::pair<int, int> refused[] = {
+        {54000, 65000},  // some 14 GB of coefficients
+        {8193, 16},
+        {16, 8193},
+        {5700, 5700},  // 32.49 million pixels, each side allowed
+    };
+    for (auto [width, height] : refused) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        std::vector<unsigned char> bytes = claiming(width, height);
+        try {
+            DecodeJpeg(bytes.data(), bytes.size());
+            ADD_FAILURE() << "decoded";
+        } catch (const EJPEG& e) {
+            EXPECT_NE(std::string(e.Message.c_str()).find("too large"), std::string::npos) << e.Message.c_str();
+        }
+    }
+    // The limits themselves are allowed.
+    for (QSize size : {QSize(8192, 16), QSize(16, 8192)}) {
+        std::vector<unsigned char> bytes =
+            MakeJpeg(quadrants().scaled(size), false, 95, {.arithmetic = true, .scans = JpegScans::Progressive});
+        EXPECT_EQ(DecodeJpeg(bytes.data(), bytes.size()).size(), size);
+    }
+}
+
+TEST(DecodeJpeg, PictureCutShortIsRefusedWhateverItsCoding) {
+    // A cut followed by an end marker gives libjpeg no cause to warn where it
+    // falls between scans, nor inside arithmetic-coded data; a plain cut does.
+    struct Case {
+        const char* name;
+        JpegCoding coding;
+        enum { BeforeSecondScan, InsideFirstScan, PlainCutInLastScan } cut;
+    } cases[] = {
+        {"progressive, between scans", {.scans = JpegScans::Progressive}, Case::BeforeSecondScan},
+        {"progressive arithmetic, between scans", {true, JpegScans::Progressive}, Case::BeforeSecondScan},
+        {"progressive arithmetic, inside the first scan", {true, JpegScans::Progressive}, Case::InsideFirstScan},
+        {"progressive arithmetic, plain cut", {true, JpegScans::Progressive}, Case::PlainCutInLastScan},
+        {"scan per component, between scans", {.scans = JpegScans::OnePerComponent}, Case::BeforeSecondScan},
+        {"scan per component arithmetic, inside the first scan",
+         {true, JpegScans::OnePerComponent},
+         Case::InsideFirstScan},
+        {"sequential arithmetic, plain cut", {.arithmetic = true}, Case::PlainCutInLastScan},
+        {"sequential, inside its scan", {}, Case::InsideFirstScan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<unsigned char> good = MakeJpeg(quadrants().scaled(128, 64), false, 95, c.coding);
+        ASSERT_EQ(DecodeJpeg(good.data(), good.size()).size(), QSize(128, 64));
+        std::vector<std::size_t> scans = markersAt(good, 0xDA);
+        std::vector<unsigned char> bad;
+        switch (c.cut) {
+            case Case::BeforeSecondScan:
+                ASSERT_GE(scans.size(), 2u);
+                bad = cutAndClosed(good, scans[1]);
+                break;
+            case Case::InsideFirstScan: {
+                std::size_t end = scans.size() > 1 ? scans[1] : good.size() - 2;
+                bad = cutAndClosed(good, (scans[0] + end) / 2);
+                break;
+            }
+            case Case::PlainCutInLastScan:
+                bad.assign(good.begin(), good.begin() + (scans.back() + good.size()) / 2);
+                break;
+        }
+        EXPECT_THROW(DecodeJpeg(bad.data(), bad.size()), EJPEG);
+    }
+}
+
 TEST(DecodeJpeg, ErrorNamesTheCause) {
     std::vector<unsigned char> noise(256);
     for (auto& b : noise) b = static_cast<unsigned char>(std::rand());

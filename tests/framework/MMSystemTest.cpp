@@ -76,11 +76,16 @@ std::vector<ImageCase> imageCases() {
     return {
         {"16-bit mono", MakeWav(100), true},
         {"8-bit stereo", MakeWav(100, {2, 11025, 8, 1}), true},
-        {"32-bit float", MakeWav(100, {2, 48000, 32, 3}), true},
-        {"32-bit integer, 6 channels", MakeWav(100, {6, 44100, 32, 1}), true},
+        {"8,000 Hz", MakeWav(100, {1, 8000, 16, 1}), true},
+        {"48,000 Hz", MakeWav(100, {2, 48000, 16, 1}), true},
         {"no samples", MakeWav(0), true},
         {"chunk before data", withChunkBeforeData(), true},
-        {"data longer than the image", spoilt([](auto& w) { PutLe32(w, 40, 100000); }), true},
+        {"odd byte after the last frame", spoilt([](auto& w) {
+             w.push_back(0);
+             PutLe32(w, 40, 201);
+             PutLe32(w, 4, static_cast<std::uint32_t>(w.size() - 8));
+         }),
+         true},
         {"extensible PCM", spoilt([](auto& w) {
              PutLe16(w, 20, 0xFFFE);
              PutLe32(w, 16, 40);
@@ -96,16 +101,26 @@ std::vector<ImageCase> imageCases() {
         {"no fmt chunk", spoilt([](auto& w) { w[12] = 'X'; }), false},
         {"no data chunk", spoilt([](auto& w) { w[36] = 'X'; }), false},
         {"RIFF size ends before data", spoilt([](auto& w) { PutLe32(w, 4, 30); }), false},
+        {"data longer than the image", spoilt([](auto& w) { PutLe32(w, 40, 100000); }), false},
+        {"chunk before data longer than the image", spoilt([](auto& w) { PutLe32(w, 16, 100000); }), false},
         {"fmt chunk too short", spoilt([](auto& w) { PutLe32(w, 16, 14); }), false},
         {"compressed", spoilt([](auto& w) { PutLe16(w, 20, 2); }), false},
-        {"no channels", spoilt([](auto& w) { PutLe16(w, 22, 0); }), false},
-        {"nine channels", spoilt([](auto& w) { PutLe16(w, 22, 9); }), false},
-        {"sample rate 0", spoilt([](auto& w) { PutLe32(w, 24, 0); }), false},
+        {"32-bit float", MakeWav(100, {2, 48000, 32, 3}), false},
+        {"32-bit integer", MakeWav(100, {1, 44100, 32, 1}), false},
         {"24-bit", spoilt([](auto& w) {
              PutLe16(w, 34, 24);
              PutLe16(w, 32, 3);
          }),
          false},
+        {"no channels", spoilt([](auto& w) { PutLe16(w, 22, 0); }), false},
+        {"three channels", MakeWav(100, {3, 22050, 16, 1}), false},
+        // SDL's resampler sizes its buffers by the rate: at 1 Hz a short
+        // sound grows to gigabytes, at 1 GHz its arithmetic overflows.
+        {"1 Hz", MakeWav(100, {1, 1, 16, 1}), false},
+        {"7,999 Hz", MakeWav(100, {1, 7999, 16, 1}), false},
+        {"48,001 Hz", MakeWav(100, {1, 48001, 16, 1}), false},
+        {"1 GHz", MakeWav(100, {1, 1000000000, 16, 1}), false},
+        {"sample rate 0", spoilt([](auto& w) { PutLe32(w, 24, 0); }), false},
         {"block size not matching", spoilt([](auto& w) { PutLe16(w, 32, 4); }), false},
     };
 }

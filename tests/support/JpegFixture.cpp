@@ -5,7 +5,7 @@
 
 #include <jpeglib.h>
 
-std::vector<unsigned char> MakeJpeg(const QImage& picture, bool grey, int quality) {
+std::vector<unsigned char> MakeJpeg(const QImage& picture, bool grey, int quality, JpegCoding coding) {
     QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
@@ -21,6 +21,16 @@ std::vector<unsigned char> MakeJpeg(const QImage& picture, bool grey, int qualit
     jpeg_set_defaults(&cinfo);
     if (grey) jpeg_set_colorspace(&cinfo, JCS_GRAYSCALE);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    cinfo.arith_code = coding.arithmetic ? TRUE : FALSE;
+    jpeg_scan_info perComponent[MAX_COMPONENTS]{};
+    if (coding.scans == JpegScans::Progressive) jpeg_simple_progression(&cinfo);
+    if (coding.scans == JpegScans::OnePerComponent) {
+        for (int c = 0; c < cinfo.num_components; ++c) {
+            perComponent[c] = {1, {c}, 0, DCTSIZE2 - 1, 0, 0};
+        }
+        cinfo.scan_info = perComponent;
+        cinfo.num_scans = cinfo.num_components;
+    }
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPLE*>(rgb.constScanLine(static_cast<int>(cinfo.next_scanline)));
