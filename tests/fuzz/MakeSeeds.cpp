@@ -164,6 +164,11 @@ void jpegSeeds(const fs::path& out, const Bytes& bitmap) {
     write(out / "jpeg", "colour.jpg", MakeJpeg(small));
     write(out / "jpeg", "grey.jpg", MakeJpeg(small, /*grey=*/true, 75));
     write(out / "jpeg", "odd-size.jpg", MakeJpeg(picture.scaled(17, 9), /*grey=*/false, 50));
+    write(out / "jpeg", "progressive.jpg", MakeJpeg(small, false, 75, {.scans = JpegScans::Progressive}));
+    write(out / "jpeg", "arithmetic.jpg", MakeJpeg(small, false, 75, {.arithmetic = true}));
+    write(out / "jpeg", "arithmetic-progressive.jpg",
+          MakeJpeg(small, false, 75, {.arithmetic = true, .scans = JpegScans::Progressive}));
+    write(out / "jpeg", "scan-per-component.jpg", MakeJpeg(small, false, 75, {.scans = JpegScans::OnePerComponent}));
 }
 
 void wavSeeds(const fs::path& out, const Entries& entries, const std::vector<std::string>& sounds) {
