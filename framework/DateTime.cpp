@@ -2,11 +2,11 @@
 
 #include "SysUtils.h"
 
+#include <sys/time.h>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <optional>
-#include <sys/time.h>
 
 namespace {
 

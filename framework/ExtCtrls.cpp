@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 // ---- TPanel ----------------------------------------------------------------
 
@@ -145,16 +146,34 @@ void TImage::Paint() {
 
 // ---- TTimer ----------------------------------------------------------------
 
+namespace {
+bool manualTicks = false;
+// Every timer alive, so that switching to manual ticks reaches them all.
+// Never destroyed: a timer may outlive the static objects at exit.
+std::vector<TTimer*>& allTimers() {
+    static auto* timers = new std::vector<TTimer*>;
+    return *timers;
+}
+}  // namespace
+
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique<QTimer>()) {
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_.get(), &QTimer::timeout, [this] { GuardHandler([this] { Tick(); }); });
+    allTimers().push_back(this);
     update();
 }
 
-TTimer::~TTimer() = default;
+TTimer::~TTimer() { std::erase(allTimers(), this); }
+
+void TTimer::SetManualTicks(bool on) {
+    manualTicks = on;
+    for (TTimer* timer : allTimers()) timer->update();
+}
+
+bool TTimer::ManualTicks() { return manualTicks; }
 
 void TTimer::update() {
-    if (enabled_ && interval_ > 0)
+    if (enabled_ && interval_ > 0 && !manualTicks)
         timer_->start(static_cast<int>(interval_));
     else
         timer_->stop();

@@ -119,6 +119,13 @@ public:
     // timer is disabled. Tests fire ticks with it instead of waiting.
     void Tick();
 
+    // While on, no timer fires from an event loop, only through Tick(): any
+    // loop a test runs (a modal form, a message box) would otherwise deliver
+    // ticks the test never scripted, as many as the machine's speed allows.
+    // Applies at once to the timers already running; off again, they run on.
+    static void SetManualTicks(bool on);
+    static bool ManualTicks();
+
 private:
     void update();
     std::unique_ptr<QTimer> timer_;

@@ -1,10 +1,10 @@
 #include "FileSystem.h"
 
-#include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -26,7 +26,7 @@ AnsiString directoryOfExecutable() {
 }
 
 bool statIs(const AnsiString& path, mode_t kind) {
-    struct stat st{};
+    struct stat st {};
     return stat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
 }
 
@@ -53,7 +53,7 @@ std::vector<TSearchRec> FindFiles(const AnsiString& dir, const AnsiString& exten
         AnsiString name(e->d_name);
         int n = name.Length(), x = extension.Length();
         if (name[1] == '.' || n <= x || name.SubString(n - x + 1, x) != extension) continue;
-        struct stat st{};
+        struct stat st {};
         if (stat((dir + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         found.push_back({name, UnixToDateTime(st.st_mtime)});
     }

@@ -18,6 +18,7 @@
 #include "SysUtils.h"
 
 #include <functional>
+#include <new>
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
@@ -92,10 +93,23 @@ class TApplication : public TComponent {
 public:
     explicit TApplication(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
 
-    // Constructs a form owned by the application into `reference`.
+    // Constructs a form owned by the application into `reference`. The
+    // reference holds the form before its constructor runs: module code
+    // reaches its main form through that variable, also from handlers the
+    // construction itself raises (an OnResize while the window is laid out).
+    // A constructor that fails leaves the reference null.
     template <class T>
     void CreateForm(T*& reference) {
-        reference = new T(this);
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        void* storage = ::operator new(sizeof(T));
+        reference = static_cast<T*>(storage);
+        try {
+            new (storage) T(this);
+        } catch (...) {
+            reference = nullptr;
+            ::operator delete(storage);
+            throw;
+        }
     }
     // Shows an exception's message in an error box.
     void ShowException(const Exception* error);

@@ -11,11 +11,11 @@
 // here, which keep them consistent: numeric edits are checked when they lose
 // the focus (a rejected text is answered by a message and replaced by the
 // text held at focus entry), the thresholds stay 15 points apart, one input
-// device stays on, exactly one level mode is on. The engine reads the
-// controls through the public members at the start of every training, tells
-// the panel the level counts while the material loads and writes the level
-// reached back after every task; the settings snapshot walks the controls by
-// their prefixed names.
+// device stays on, exactly one level mode is on. The engine's link to the
+// panel (CSettingsPanelLink) reads the controls through the public members at
+// the start of every training, tells the panel the level counts while the
+// material loads and writes the level reached back after every task; the
+// settings snapshot walks the controls by their prefixed names.
 //
 // Controls are owned by the owner that the builders receive (the host's
 // application) and parented in the group panels, so they die with the form;

@@ -15,5 +15,7 @@ public:
 };
 
 // The module's settings form while the host has it initialised, else null.
-// The engine reads and writes the settings through it.
-extern TKolvarieDremataPanelForm* KolvarieDremataPanelForm;
+// The engine reads and writes the settings through it (CSettingsPanelLink).
+// The host finds it under the data symbol "_KolvarieDremataPanelForm".
+__attribute__((visibility("default"))) extern TKolvarieDremataPanelForm* KolvarieDremataPanelForm __asm__(
+    "_KolvarieDremataPanelForm");

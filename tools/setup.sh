@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev libsdl2-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core xvfb xauth
-  g++-multilib
+  g++-multilib clang-format
 )
 
 bash "$ZOL_ROOT/tools/install-packages.sh" "${packages[@]}"

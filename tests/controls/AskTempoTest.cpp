@@ -2,13 +2,12 @@
 // it is closed.
 #include "ControlPanel.h"
 
-#include "ControlWidget.h"
 #include "Forms.h"
+#include "ModalRunner.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace {
@@ -20,13 +19,11 @@ struct Dialog {
     TButton* ok = nullptr;
 };
 
-Dialog openDialog() {
+Dialog dialogOf(TForm* form) {
     Dialog d;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return d;
-    d.form = dynamic_cast<TForm*>(ControlWidget::of(modal)->control());
-    for (int i = 0; i < d.form->ControlCount; ++i) {
-        TControl* c = d.form->Controls[i];
+    d.form = form;
+    for (int i = 0; i < form->ControlCount; ++i) {
+        TControl* c = form->Controls[i];
         if (auto* button = dynamic_cast<TButton*>(c)) d.ok = button;
         if (auto* group = dynamic_cast<TGroupBox*>(c))
             for (int j = 0; j < group->ControlCount; ++j)
@@ -35,13 +32,15 @@ Dialog openDialog() {
     return d;
 }
 
+// Asks for the tempo, acting once inside the open dialog.
 int answer(ControlPanel& bar, int current, std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act] {
-        Dialog d = openDialog();
-        ASSERT_NE(d.form, nullptr);
-        act(d);
-    });
-    return bar.askTempo(current);
+    return RunModalOpenedBy([&] { return bar.askTempo(current); },
+                            [&, acted = false](TForm* form) mutable {
+                                if (acted) return;
+                                acted = true;
+                                Dialog d = dialogOf(form);
+                                act(d);
+                            });
 }
 
 void pressEnter(Dialog& d) {

@@ -176,6 +176,38 @@ TEST(Form, OnDestroyRunsWhileTheFormIsWhole) {
     EXPECT_EQ(seen, "alive");
 }
 
+namespace {
+
+// A main form that lays itself out in its constructor, as the module's does.
+struct MainForm : TForm {
+    static inline MainForm* reference = nullptr;
+    static inline bool fail = false;
+    explicit MainForm(TComponent* owner) : TForm(owner) {
+        seenInConstructor = reference;
+        OnResize = [this](TObject*) { seenInResize = reference; };
+        WindowState = wsMaximized;
+        if (fail) throw Exception("Brak zasobów.");
+    }
+    MainForm* seenInConstructor = nullptr;
+    MainForm* seenInResize = nullptr;
+};
+
+}  // namespace
+
+TEST(Application, CreateFormPublishesTheFormBeforeItsConstructorRuns) {
+    TApplication app;
+    app.CreateForm(MainForm::reference);
+    ASSERT_NE(MainForm::reference, nullptr);
+    EXPECT_EQ(MainForm::reference->seenInConstructor, MainForm::reference);
+    EXPECT_EQ(MainForm::reference->seenInResize, MainForm::reference);  // the handler the layout raised
+    EXPECT_EQ(MainForm::reference->Owner(), &app);
+
+    MainForm::fail = true;  // a constructor that fails leaves no dangling reference
+    EXPECT_THROW(app.CreateForm(MainForm::reference), Exception);
+    MainForm::fail = false;
+    EXPECT_EQ(MainForm::reference, nullptr);
+}
+
 TEST(Application, ShowExceptionShowsTheMessageInAnErrorBox) {
     DialogResponder responder;
     Exception error("Błąd.");

@@ -7,7 +7,7 @@
 
 #include "CSettingsLink.h"
 
-class CSettingsPanelLink : public CSettingsLink {
+class CSettingsPanelLink final : public CSettingsLink {
 public:
     // Converts the numeric edits in one guarded block: the first text that is
     // no number ends the block with a message box, and the fields after it
