@@ -69,8 +69,13 @@ seeds=$ZOL_BUILD/tests/fuzz/seeds
 # way; clang takes the recoded bytes as they are.
 copy=$ZOL_FUZZ_BUILD/source
 mkdir -p "$copy"
-git -C "$ZOL_ROOT" ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' f; do
-    [[ -f $ZOL_ROOT/$f ]] || continue
+files=$ZOL_FUZZ_BUILD/source.files
+git -C "$ZOL_ROOT" ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' f; do [[ -f $ZOL_ROOT/$f ]] && printf '%s\0' "$f"; done >"$files"
+# A file gone from the worktree goes from the copy too: the build globs.
+comm -z -13 <(sort -z "$files") <(cd "$copy" && find . -type f -printf '%P\0' | sort -z) |
+    (cd "$copy" && xargs -0 -r rm --)
+while IFS= read -r -d '' f; do
     mkdir -p "$copy/$(dirname "$f")"
     case $f in
     # A file with characters code page 1250 lacks (tests of the recoding)
@@ -82,7 +87,7 @@ git -C "$ZOL_ROOT" ls-files -z --cached --others --exclude-standard | while IFS=
     *) cp "$ZOL_ROOT/$f" "$copy/$f.new" ;;
     esac
     if cmp -s "$copy/$f.new" "$copy/$f"; then rm "$copy/$f.new"; else mv "$copy/$f.new" "$copy/$f"; fi
-done
+done <"$files"
 grep -q -- '-fexec-charset=UTF-8 -Wno-invalid-source-encoding' "$copy/CMakeLists.txt" || {
     echo "fuzz.sh: the code page option of CMakeLists.txt has changed; adapt the copy" >&2
     exit 1
@@ -95,10 +100,9 @@ CC=clang CXX=clang++ cmake -S "$copy" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build "$build" -j6 --target "${targets[@]/#/fuzz_}"
 
 # A finding: a sanitizer report (UBSan stops at its first), a crash, an input
-# that runs for more than 10 s, a leak of our own code, or an allocation
-# beyond 1 GB (no picture or sound of the module needs one).
+# that runs for more than 10 s, a leak, or an allocation beyond 1 GB (no
+# picture or sound of the module needs one).
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
-export LSAN_OPTIONS=suppressions=$ZOL_ROOT/tests/fuzz/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1
 
 run_target() {

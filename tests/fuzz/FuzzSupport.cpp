@@ -41,9 +41,9 @@ void ensureApplication() {
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    // Lives until the process ends, as every control made under it does.
-    static auto* application = new QApplication(argc, argv);
-    (void)application;
+    // Made before the controls a target keeps in statics of its own, so it
+    // is destroyed after them, when the process ends.
+    static QApplication application(argc, argv);
 }
 
 void broken(const char* what, const char* file, int line) {
