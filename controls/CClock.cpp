@@ -1,6 +1,6 @@
 #include "CClock.h"
 
-CClock::CClock(TComponent* owner, RESDATFILE& archive) : TPanel(owner), archive(archive) {
+CClock::CClock(TComponent* owner, RESDATFILE& AArchive) : TPanel(owner), archive(AArchive) {
     if (auto* windowed = dynamic_cast<TWinControl*>(owner)) Parent = windowed;
     // The tiles belong to the clock's owner, as the clock does; the clock
     // frees them, and hears of it should the owner free them first.

@@ -15,7 +15,7 @@ class CClock : public TPanel {
 public:
     // The archive must outlive the clock. The owner, when it is a windowed
     // control, becomes the parent.
-    CClock(TComponent* owner, RESDATFILE& archive);
+    CClock(TComponent* owner, RESDATFILE& AArchive);
     ~CClock() override;
 
     void setParent(TWinControl* parent) { Parent = parent; }

@@ -58,13 +58,13 @@ void ControlPanel::clearControls() {
             nullptr;
 }
 
-void ControlPanel::setLayout(int type, bool speaker, bool clock, int blockPercent, bool boldFeedback,
-                             bool boldButtons) {
+void ControlPanel::setLayout(int type, bool withSpeaker, bool withClock, int ABlockPercent, bool ABoldFeedback,
+                             bool ABoldButtons) {
     clearControls();
-    this->blockPercent = std::max(blockPercent, 10);
-    this->boldFeedback = boldFeedback;
-    this->boldButtons = boldButtons;
-    if (type == 10) buildLayout10(speaker, clock);
+    blockPercent = std::max(ABlockPercent, 10);
+    boldFeedback = ABoldFeedback;
+    boldButtons = ABoldButtons;
+    if (type == 10) buildLayout10(withSpeaker, withClock);
 }
 
 void ControlPanel::placeIconsBeside(Block& r, bool withSpeaker, bool withClock, double k) {

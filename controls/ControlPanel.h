@@ -29,7 +29,8 @@ public:
 
     // Throws the children away and builds layout `type`; a type without a
     // layout leaves the bar empty. blockPercent below 10 counts as 10.
-    void setLayout(int type, bool speaker, bool clock, int blockPercent, bool boldFeedback, bool boldButtons);
+    void setLayout(int type, bool withSpeaker, bool withClock, int ABlockPercent, bool ABoldFeedback,
+                   bool ABoldButtons);
     void setCursorAll(TCursor cursor);
     // Captions by button name: TAK and DOBRZE green, NIE and ŹLE red, the
     // others of the bar blue; a name outside these takes `colour`.

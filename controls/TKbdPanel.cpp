@@ -49,12 +49,12 @@ unsigned char TKbdPanel::tableLetter(int entry) { return static_cast<unsigned ch
 
 int TKbdPanel::tableColumn(int entry) { return entry < 24 ? entry : lowerRowColumns[entry - 24]; }
 
-TKbdPanel::TKbdPanel(TPanel* parent, TButton* pressNotifier, TButton* activeNotifier, TButton* escapeNotifier)
-    : parent(parent),
-      pressNotifier(pressNotifier),
-      escapeNotifier(escapeNotifier),
-      activeNotifier(activeNotifier),
-      parentColor(parent->Color) {
+TKbdPanel::TKbdPanel(TPanel* AParent, TButton* APressNotifier, TButton* AActiveNotifier, TButton* AEscapeNotifier)
+    : parent(AParent),
+      pressNotifier(APressNotifier),
+      escapeNotifier(AEscapeNotifier),
+      activeNotifier(AActiveNotifier),
+      parentColor(AParent->Color) {
     TComponent* owner = parent->Owner;
     for (int i = 0; i < slotCount; ++i) {
         shapes[i] = new TShape(owner);

@@ -23,7 +23,7 @@ public:
     static constexpr int slotCount = 32;
     static constexpr int tableRows = 2;
 
-    TKbdPanel(TPanel* parent, TButton* pressNotifier, TButton* activeNotifier, TButton* escapeNotifier);
+    TKbdPanel(TPanel* AParent, TButton* APressNotifier, TButton* AActiveNotifier, TButton* AEscapeNotifier);
     ~TKbdPanel();
     TKbdPanel(const TKbdPanel&) = delete;
     TKbdPanel& operator=(const TKbdPanel&) = delete;

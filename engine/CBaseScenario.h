@@ -22,6 +22,8 @@ AnsiString boolToDigitStr(unsigned char flag);
 class CBaseScenario {
 public:
     CBaseScenario();
+    // Module scenarios derive from this one and may be deleted through it.
+    virtual ~CBaseScenario() = default;
 
     // Reads the settings from the settings panel; the base has no panel.
     virtual void propertiesFromForm() {}

@@ -1,6 +1,6 @@
 #include "CThisCwiczenie.h"
 
-CThisCwiczenie::CThisCwiczenie(int rows) : rows(rows) { reset(); }
+CThisCwiczenie::CThisCwiczenie(int ARows) : rows(ARows) { reset(); }
 
 void CThisCwiczenie::reset() {
     CBaseAktualneCwDremata::reset();

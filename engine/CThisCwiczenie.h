@@ -13,7 +13,7 @@
 class CThisCwiczenie : public CBaseAktualneCwDremata {
 public:
     // The row lists keep their default four rows whatever the argument.
-    explicit CThisCwiczenie(int rows);
+    explicit CThisCwiczenie(int ARows);
 
     // Starts a new task; the item stays until the next setExercise.
     void reset();

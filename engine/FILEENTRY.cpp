@@ -21,5 +21,8 @@ std::uint8_t typeOfExtension(const AnsiString& extension) {
 
 }  // namespace
 
-FILEENTRY::FILEENTRY(const AnsiString& name, std::uint8_t type, std::int32_t offset, std::int32_t size)
-    : name(name), size(size), offset(offset), type(type == ByExtension ? typeOfExtension(extensionOf(name)) : type) {}
+FILEENTRY::FILEENTRY(const AnsiString& AName, std::uint8_t AType, std::int32_t AOffset, std::int32_t ASize)
+    : name(AName),
+      size(ASize),
+      offset(AOffset),
+      type(AType == ByExtension ? typeOfExtension(extensionOf(AName)) : AType) {}

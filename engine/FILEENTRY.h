@@ -12,7 +12,7 @@ public:
 
     // The name comes lower-cased; a type of 255 is replaced by the one the
     // name's extension gives, and stays 255 for an unknown extension.
-    FILEENTRY(const AnsiString& name, std::uint8_t type, std::int32_t offset, std::int32_t size);
+    FILEENTRY(const AnsiString& AName, std::uint8_t AType, std::int32_t AOffset, std::int32_t ASize);
 
     // Byte-wise order of the names, a name sorting before every longer name
     // that begins with it.

@@ -20,7 +20,7 @@ std::int32_t int32At(const unsigned char* p) {
 
 }  // namespace
 
-RESDATFILE::RESDATFILE(const AnsiString& path) : path(path) {
+RESDATFILE::RESDATFILE(const AnsiString& APath) : path(APath) {
     file = std::fopen(path.c_str(), "rb");
     if (!file) {
         error = -1;

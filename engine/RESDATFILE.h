@@ -32,7 +32,7 @@ public:
     // Only this many bytes from the start of the file hold the directory.
     static constexpr int DirectoryLimit = 0x40000;
 
-    explicit RESDATFILE(const AnsiString& path);
+    explicit RESDATFILE(const AnsiString& APath);
     ~RESDATFILE();
     RESDATFILE(const RESDATFILE&) = delete;
     RESDATFILE& operator=(const RESDATFILE&) = delete;

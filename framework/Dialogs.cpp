@@ -42,7 +42,7 @@ QMessageBox::Icon iconOf(TMsgDlgType type) {
 
 }  // namespace
 
-DialogResponder::DialogResponder(int answer) : answer(answer), previous_(responder) { responder = this; }
+DialogResponder::DialogResponder(int AAnswer) : answer(AAnswer), previous_(responder) { responder = this; }
 
 DialogResponder::~DialogResponder() { responder = previous_; }
 

@@ -30,7 +30,7 @@ struct DialogRecord {
 class DialogResponder {
 public:
     // Every box is answered with `answer`.
-    explicit DialogResponder(int answer = mrOk);
+    explicit DialogResponder(int AAnswer = mrOk);
     ~DialogResponder();
     DialogResponder(const DialogResponder&) = delete;
 

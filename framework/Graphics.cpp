@@ -5,8 +5,10 @@
 #include "QtConversion.h"
 
 #include <QImage>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include <QFontMetrics>
@@ -167,12 +169,113 @@ std::pair<const unsigned char*, std::size_t> remainder(const TMemoryStream* stre
     return {static_cast<const unsigned char*>(stream->Memory()) + stream->Position, stream->Size() - stream->Position};
 }
 
+std::uint32_t le32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+unsigned le16(const unsigned char* p) { return static_cast<unsigned>(p[0] | p[1] << 8); }
+
+// Walks RLE data from its start to the end of its last row and returns the
+// bytes it takes, or 0 unless it writes every pixel: Qt's reader leaves the
+// pixels it skips uninitialised, so data that ends early, an end-of-bitmap
+// code before the last pixel, a line ended short and a move (all legal
+// ways of leaving pixels to the background) are refused alike.
+std::size_t rleExtent(const unsigned char* data, std::size_t size, long long width, long long height, bool fourBit) {
+    long long row = 0, x = 0;
+    std::size_t at = 0;
+    while (at + 2 <= size) {
+        const unsigned count = data[at], code = data[at + 1];
+        at += 2;
+        if (count > 0) {
+            x += count;  // a run of one value
+        } else if (code == 0 || code == 1) {
+            if (x != width) return 0;  // end of line, or end of bitmap
+            x = 0;
+            if (++row == height) return at;
+            if (code == 1) return 0;
+        } else if (code == 2) {
+            return 0;  // a move
+        } else {
+            const std::size_t bytes = fourBit ? (code + 1) / 2 : code;  // literal values, padded to a word
+            at += bytes + (bytes & 1);
+            x += code;
+        }
+        if (x > width || at > size) return 0;
+    }
+    return 0;
+}
+
+// The bytes of a bitmap file that its headers promise, checked before any
+// decoding: 0 for anything that is not a whole bitmap within the limits.
+// Read: the Windows (40 bytes and later) and OS/2 (12 bytes) info headers;
+// 1, 4, 8, 16, 24 and 32 bits a pixel uncompressed, with bit fields at 16
+// and 32, RLE at 4 and 8 bits. Refused: embedded JPEG or PNG, other headers,
+// top-down RLE, sizes over the picture limits, pixel data past the end.
+std::size_t bitmapExtent(const unsigned char* data, std::size_t size) {
+    constexpr std::size_t fileHeader = 14;
+    if (size < fileHeader + 12 || data[0] != 'B' || data[1] != 'M') return 0;
+    const std::size_t offset = le32(data + 10), infoSize = le32(data + 14);
+    const unsigned char* info = data + fileHeader;
+    long long width, height;
+    unsigned bits, compression = 0;
+    if (infoSize == 12) {
+        width = le16(info + 4);
+        height = le16(info + 6);
+        bits = le16(info + 10);
+    } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124) {
+        if (size < fileHeader + infoSize) return 0;
+        width = static_cast<std::int32_t>(le32(info + 4));
+        height = static_cast<std::int32_t>(le32(info + 8));
+        bits = le16(info + 14);
+        compression = le32(info + 16);
+    } else {
+        return 0;
+    }
+    const bool topDown = height < 0;
+    if (topDown) height = -height;
+    if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide ||
+        width * height > MaxPicturePixels || offset < fileHeader + infoSize || offset > size) {
+        return 0;
+    }
+    enum { rgb, rle8, rle4, bitFields };
+    const bool known =
+        (compression == rgb && (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
+        (compression == rle8 && bits == 8) || (compression == rle4 && bits == 4) ||
+        (compression == bitFields && (bits == 16 || bits == 32));
+    if (!known) return 0;
+    if (compression == rle8 || compression == rle4) {
+        if (topDown) return 0;
+        const std::size_t rle = rleExtent(data + offset, size - offset, width, height, compression == rle4);
+        return rle ? offset + rle : 0;
+    }
+    const auto stride = static_cast<std::size_t>((width * bits + 31) / 32 * 4);
+    const std::size_t pixels = stride * static_cast<std::size_t>(height);
+    return pixels <= size - offset ? offset + pixels : 0;
+}
+
+// A palette shorter than its pixels' values would make them show colours
+// that are in no file.
+bool indexesInPalette(const QImage& image) {
+    const int colours = image.colorCount();
+    if (colours == 0 || colours >= 1 << image.depth()) return true;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelIndex(x, y) >= colours) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
+// Only the bytes the headers promise reach Qt's reader, once they are known
+// to be there: a bitmap is shown whole or not at all.
 void TBitmap::LoadFromStream(TMemoryStream* stream) {
     auto [data, size] = remainder(stream);
+    const std::size_t extent = data ? bitmapExtent(data, size) : 0;
     QImage image;
-    bool ok = data && image.loadFromData(data, static_cast<int>(size), "BMP");
+    bool ok = extent > 0 && extent <= static_cast<std::size_t>(std::numeric_limits<int>::max()) &&
+              image.loadFromData(data, static_cast<int>(extent), "BMP") && indexesInPalette(image);
     SetImage(ok ? image : QImage());
     if (!ok) throw EInvalidGraphic("Bitmap image is not valid");
 }

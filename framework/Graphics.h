@@ -189,7 +189,12 @@ private:
     std::unique_ptr<QImage> image_;
 };
 
-// A Windows bitmap; a failed decode raises EInvalidGraphic.
+// A Windows bitmap, shown whole or not at all; anything else raises
+// EInvalidGraphic and leaves the graphic empty. Read: Windows and OS/2 info
+// headers, 1, 4, 8, 16, 24 and 32 bits a pixel uncompressed (bit fields at
+// 16 and 32), RLE at 4 and 8 bits writing every pixel, up to the picture
+// limits of Jpeg.h. Refused: pixel rows not all inside the data, embedded
+// JPEG or PNG, top-down RLE, palette indexes past the palette.
 class TBitmap : public TGraphic {
 public:
     void LoadFromStream(TMemoryStream* stream) override;

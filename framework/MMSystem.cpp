@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <dlfcn.h>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -138,7 +139,14 @@ public:
         next_ = wav.samples;
         left_ = wav.sampleBytes;
         frameBytes_ = wav.frameBytes;
+        const auto frames = static_cast<std::uint64_t>(wav.sampleBytes / static_cast<std::size_t>(wav.frameBytes));
+        const auto due = (frames * static_cast<unsigned>(output_.freq) + static_cast<unsigned>(wav.rate) - 1) /
+                         static_cast<unsigned>(wav.rate);
+        outputLeft_ = due * static_cast<std::uint64_t>(outputFrameBytes());
+        paddingLeft_ = wav.rate == output_.freq ? 0 : PaddingFrames * static_cast<std::size_t>(wav.frameBytes);
+        padding_.fill(wav.format == AUDIO_U8 ? 0x80 : 0);
         flushed_ = false;
+        delivered_ = {};
         owned_ = std::move(owned);
         if (wait) {
             std::uint64_t mine = serial_;
@@ -155,6 +163,11 @@ public:
     void stop() {
         std::lock_guard lock(mutex_);
         endLocked();
+    }
+
+    SoundDelivery delivered() {
+        std::lock_guard lock(mutex_);
+        return delivered_;
     }
 
     void close() {
@@ -205,12 +218,19 @@ private:
         std::lock_guard lock(mutex_);
         int got = 0;
         while (stream_ && got < len) {
-            int n = SDL_AudioStreamGet(stream_, out + got, len - got);
+            int n = SDL_AudioStreamGet(stream_, out + got,
+                                       static_cast<int>(std::min<std::uint64_t>(len - got, outputLeft_)));
             if (n < 0) {
                 endLocked();
                 break;
             }
+            count(out + got, n);
             got += n;
+            outputLeft_ -= static_cast<std::uint64_t>(n);
+            if (outputLeft_ == 0) {
+                endLocked();  // played to the end
+                break;
+            }
             if (got == len) break;
             if (left_ > 0) {
                 auto chunk = std::min<std::size_t>(left_, static_cast<std::size_t>(frameBytes_) * 4096);
@@ -220,11 +240,32 @@ private:
                 }
                 next_ += chunk;
                 left_ -= chunk;
+            } else if (paddingLeft_ > 0) {
+                if (SDL_AudioStreamPut(stream_, padding_.data(), static_cast<int>(paddingLeft_)) != 0) {
+                    endLocked();
+                    break;
+                }
+                paddingLeft_ = 0;
             } else if (!flushed_) {
                 SDL_AudioStreamFlush(stream_);
                 flushed_ = true;
             } else if (n == 0) {
-                endLocked();  // played to the end
+                endLocked();  // nothing more to come
+            }
+        }
+    }
+
+    int outputFrameBytes() const { return output_.channels * SDL_AUDIO_BITSIZE(output_.format) / 8; }
+
+    void count(const Uint8* samples, int bytes) {
+        const int frameBytes = outputFrameBytes();
+        for (int at = 0; at + frameBytes <= bytes; at += frameBytes) {
+            ++delivered_.frames;
+            for (int b = 0; b < frameBytes; ++b) {
+                if (samples[at + b] != output_.silence) {
+                    delivered_.throughLastAudible = delivered_.frames;
+                    break;
+                }
             }
         }
     }
@@ -252,9 +293,19 @@ private:
     const unsigned char* next_ = nullptr;
     std::size_t left_ = 0;
     int frameBytes_ = 1;
+    // SDL's resampler keeps up to 512 input frames (a little more when it
+    // lowers the rate) as look-ahead, and its flush does not give them back,
+    // so a resampled sound would lose its last stretch. Silence after the sound
+    // pushes them out, and the sound ends after the frames due at the
+    // device's rate, so none of the silence is played.
+    static constexpr std::size_t PaddingFrames = 1024;
+    std::array<Uint8, PaddingFrames * MaxChannels * 2> padding_{};
+    std::size_t paddingLeft_ = 0;   // bytes
+    std::uint64_t outputLeft_ = 0;  // bytes due to the device
     bool flushed_ = false;
     std::vector<unsigned char> owned_;
     std::uint64_t serial_ = 0;  // counts ended sounds, for SND_SYNC
+    SoundDelivery delivered_;
 };
 
 SoundDevice device;
@@ -306,5 +357,7 @@ void StartSoundRecording() {
 void StopSoundRecording() { recording = false; }
 const std::vector<SoundCall>& RecordedSounds() { return recorded; }
 void ClearRecordedSounds() { recorded.clear(); }
+
+SoundDelivery DeliveredSound() { return device.delivered(); }
 
 void CloseSoundDevice() { device.close(); }

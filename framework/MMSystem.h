@@ -61,6 +61,15 @@ void StopSoundRecording();
 const std::vector<SoundCall>& RecordedSounds();
 void ClearRecordedSounds();
 
+// Test probe of the real device: what the audio thread has taken of the last
+// sound started, in frames at the device's rate (44,100 per second): all of
+// them, and those up to the last one that is not silence.
+struct SoundDelivery {
+    std::uint64_t frames = 0;
+    std::uint64_t throughLastAudible = 0;
+};
+SoundDelivery DeliveredSound();
+
 // Stops the sound and closes the audio device; the next sound opens it again
 // (reading SDL_AUDIODRIVER anew). Runs by itself when the module is unloaded,
 // so that no audio thread outlives the code it calls.

@@ -26,93 +26,102 @@ struct BasicRow {
     const char* hint;
 };
 
-const BasicRow LevelRow = {&CBasePanelCont::CkPoziom,
-                           &CBasePanelCont::LPoziom,
-                           &CBasePanelCont::EPoziom,
-                           &CBasePanelCont::UDPoziom,
-                           &CBasePanelCont::showCkPoziom,
-                           "Poziom",
-                           "Poziom trudności",
-                           true,
-                           "1",
-                           1,
-                           100,
-                           1,
-                           false,
-                           &CBasePanelCont::CkPoziomClick,
-                           &CBasePanelCont::EPoziomEnter,
-                           &CBasePanelCont::EPoziomExit,
-                           "Początkowy poziom trudności."};
-const BasicRow TrainingTimeRow = {&CBasePanelCont::CkCzasTreningu,
-                                  &CBasePanelCont::LCzasTreningu,
-                                  &CBasePanelCont::ECzasTreningu,
-                                  &CBasePanelCont::UDCzasTreningu,
-                                  &CBasePanelCont::showCkCzasTreningu,
-                                  "CzasTreningu",
-                                  "Czas treningu [min]",
-                                  true,
-                                  "30",
-                                  5,
-                                  60,
-                                  30,
-                                  false,
-                                  &CBasePanelCont::CkCzasTreninguClick,
-                                  &CBasePanelCont::ECzasTreninguEnter,
-                                  &CBasePanelCont::ECzasTreninguExit,
-                                  "Ilość czasu przeznaczonego na trening."};
-const BasicRow ReactionTimeRow = {&CBasePanelCont::CkCzasReakcji,
-                                  &CBasePanelCont::LCzasReakcji,
-                                  &CBasePanelCont::ECzasReakcji,
-                                  &CBasePanelCont::UDCzasReakcji,
-                                  &CBasePanelCont::showCkCzasReakcji,
-                                  "CzasReakcji",
-                                  "Czas reakcji [min]",
-                                  false,
-                                  "3",
-                                  1,
-                                  5,
-                                  3,
-                                  false,
-                                  &CBasePanelCont::CkCzasReakcjiClick,
-                                  &CBasePanelCont::ECzasReakcjiEnter,
-                                  &CBasePanelCont::ECzasReakcjiExit,
-                                  "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania."};
-const BasicRow CorrectionsRow = {&CBasePanelCont::CkLiczbaPoprawek,
-                                 &CBasePanelCont::LLiczbaPoprawek,
-                                 &CBasePanelCont::ELiczbaPoprawek,
-                                 &CBasePanelCont::UDLiczbaPoprawek,
-                                 &CBasePanelCont::showCkLiczbaPoprawek,
-                                 "LiczbaPoprawek",
-                                 "Liczba poprawień",
-                                 true,
-                                 "2",
-                                 1,
-                                 3,
-                                 2,
-                                 false,
-                                 &CBasePanelCont::CkLiczbaPoprawekClick,
-                                 &CBasePanelCont::ELiczbaPoprawekEnter,
-                                 &CBasePanelCont::ELiczbaPoprawekExit,
-                                 "Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania."};
+const BasicRow LevelRow = {
+    .box = &CBasePanelCont::CkPoziom,
+    .label = &CBasePanelCont::LPoziom,
+    .edit = &CBasePanelCont::EPoziom,
+    .upDown = &CBasePanelCont::UDPoziom,
+    .show = &CBasePanelCont::showCkPoziom,
+    .name = "Poziom",
+    .caption = "Poziom trudności",
+    .checked = true,
+    .text = "1",
+    .min = 1,
+    .max = 100,
+    .position = 1,
+    .readOnly = false,
+    .boxClick = &CBasePanelCont::CkPoziomClick,
+    .enter = &CBasePanelCont::EPoziomEnter,
+    .exit = &CBasePanelCont::EPoziomExit,
+    .hint = "Początkowy poziom trudności.",
+};
+const BasicRow TrainingTimeRow = {
+    .box = &CBasePanelCont::CkCzasTreningu,
+    .label = &CBasePanelCont::LCzasTreningu,
+    .edit = &CBasePanelCont::ECzasTreningu,
+    .upDown = &CBasePanelCont::UDCzasTreningu,
+    .show = &CBasePanelCont::showCkCzasTreningu,
+    .name = "CzasTreningu",
+    .caption = "Czas treningu [min]",
+    .checked = true,
+    .text = "30",
+    .min = 5,
+    .max = 60,
+    .position = 30,
+    .readOnly = false,
+    .boxClick = &CBasePanelCont::CkCzasTreninguClick,
+    .enter = &CBasePanelCont::ECzasTreninguEnter,
+    .exit = &CBasePanelCont::ECzasTreninguExit,
+    .hint = "Ilość czasu przeznaczonego na trening.",
+};
+const BasicRow ReactionTimeRow = {
+    .box = &CBasePanelCont::CkCzasReakcji,
+    .label = &CBasePanelCont::LCzasReakcji,
+    .edit = &CBasePanelCont::ECzasReakcji,
+    .upDown = &CBasePanelCont::UDCzasReakcji,
+    .show = &CBasePanelCont::showCkCzasReakcji,
+    .name = "CzasReakcji",
+    .caption = "Czas reakcji [min]",
+    .checked = false,
+    .text = "3",
+    .min = 1,
+    .max = 5,
+    .position = 3,
+    .readOnly = false,
+    .boxClick = &CBasePanelCont::CkCzasReakcjiClick,
+    .enter = &CBasePanelCont::ECzasReakcjiEnter,
+    .exit = &CBasePanelCont::ECzasReakcjiExit,
+    .hint = "Maksymalna ilość czasu przeznaczona\nna rozwiązanie pojedyńczego zadania.",
+};
+const BasicRow CorrectionsRow = {
+    .box = &CBasePanelCont::CkLiczbaPoprawek,
+    .label = &CBasePanelCont::LLiczbaPoprawek,
+    .edit = &CBasePanelCont::ELiczbaPoprawek,
+    .upDown = &CBasePanelCont::UDLiczbaPoprawek,
+    .show = &CBasePanelCont::showCkLiczbaPoprawek,
+    .name = "LiczbaPoprawek",
+    .caption = "Liczba poprawień",
+    .checked = true,
+    .text = "2",
+    .min = 1,
+    .max = 3,
+    .position = 2,
+    .readOnly = false,
+    .boxClick = &CBasePanelCont::CkLiczbaPoprawekClick,
+    .enter = &CBasePanelCont::ELiczbaPoprawekEnter,
+    .exit = &CBasePanelCont::ELiczbaPoprawekExit,
+    .hint = "Maksymalna liczba dopuszczalnych poprawek\ndla pojedyńczego zadania.",
+};
 // Read-only: only its up-down changes it, so it has no edit handlers.
 const BasicRow ReplayRow = {
-    &CBasePanelCont::CkLiczbaPowtPrez,
-    &CBasePanelCont::LLiczbaPowtPrez,
-    &CBasePanelCont::ELiczbaPowtPrez,
-    &CBasePanelCont::UDLiczbaPowtPrez,
-    &CBasePanelCont::showCkLiczbaPowtPrez,
-    "LiczbaPowtPrez",
-    "Dod. prez. słuch.",
-    true,
-    "2",
-    0,
-    4,
-    2,
-    true,
-    &CBasePanelCont::CkLiczbaPowtPrezClick,
-    nullptr,
-    nullptr,
-    "Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla pojedyńczego zadania."};
+    .box = &CBasePanelCont::CkLiczbaPowtPrez,
+    .label = &CBasePanelCont::LLiczbaPowtPrez,
+    .edit = &CBasePanelCont::ELiczbaPowtPrez,
+    .upDown = &CBasePanelCont::UDLiczbaPowtPrez,
+    .show = &CBasePanelCont::showCkLiczbaPowtPrez,
+    .name = "LiczbaPowtPrez",
+    .caption = "Dod. prez. słuch.",
+    .checked = true,
+    .text = "2",
+    .min = 0,
+    .max = 4,
+    .position = 2,
+    .readOnly = true,
+    .boxClick = &CBasePanelCont::CkLiczbaPowtPrezClick,
+    .enter = nullptr,
+    .exit = nullptr,
+    .hint = "Maksymalna liczba dostępnych\nodtworzeń prezentacji dźwiękowej\ndla pojedyńczego zadania.",
+};
 
 const char* const MinTasksHint = "Minimalna liczba wykonanych zadań\npotrzebnych do kwalifikacji poziomu.";
 const char* const InfoHint = "Informacja wyswietlana na pasku\nkontrolnym cwiczenia.";
@@ -148,17 +157,17 @@ long long digitValue(const AnsiString& digits) {
 
 }  // namespace
 
-CBasePanelCont::CBasePanelCont(TComponent* AOwner, bool hasReplayRow, bool hasMinTasksRow, bool showCkPoziom,
-                               bool showCkCzasTreningu, bool showCkCzasReakcji, bool showCkLiczbaPoprawek,
-                               bool showCkLiczbaPowtPrez)
+CBasePanelCont::CBasePanelCont(TComponent* AOwner, bool AHasReplayRow, bool AHasMinTasksRow, bool AShowCkPoziom,
+                               bool AShowCkCzasTreningu, bool AShowCkCzasReakcji, bool AShowCkLiczbaPoprawek,
+                               bool AShowCkLiczbaPowtPrez)
     : TForm(AOwner),
-      hasReplayRow(hasReplayRow),
-      hasMinTasksRow(hasMinTasksRow),
-      showCkPoziom(showCkPoziom),
-      showCkCzasTreningu(showCkCzasTreningu),
-      showCkCzasReakcji(showCkCzasReakcji),
-      showCkLiczbaPoprawek(showCkLiczbaPoprawek),
-      showCkLiczbaPowtPrez(showCkLiczbaPowtPrez) {}
+      hasReplayRow(AHasReplayRow),
+      hasMinTasksRow(AHasMinTasksRow),
+      showCkPoziom(AShowCkPoziom),
+      showCkCzasTreningu(AShowCkCzasTreningu),
+      showCkCzasReakcji(AShowCkCzasReakcji),
+      showCkLiczbaPoprawek(AShowCkLiczbaPoprawek),
+      showCkLiczbaPowtPrez(AShowCkLiczbaPowtPrez) {}
 
 // ---- Pieces of every group --------------------------------------------------
 
@@ -274,10 +283,10 @@ void CBasePanelCont::createBasicGroup(TWinControl* panel, TComponent* owner, TCo
     TPanel* group = PUstawieniaPodstawowe;
     // Two bands and a middle piece in the group colour; the middle one
     // covers the bands' inner edges, so the group shows as one framed box.
-    auto band = [&](int left, int top, int width, int height) {
+    auto band = [&](int bandLeft, int bandTop, int bandWidth, int bandHeight) {
         auto* shape = createControl<TShape>(group, owner, "");
         shape->Brush->Color = groupColor;
-        shape->SetBounds(left, top, width, height);
+        shape->SetBounds(bandLeft, bandTop, bandWidth, bandHeight);
         return shape;
     };
     ShapeGora = band(0, 0, W, 70);

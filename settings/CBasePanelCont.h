@@ -30,9 +30,9 @@
 
 class CBasePanelCont : public TForm {
 public:
-    CBasePanelCont(TComponent* AOwner, bool hasReplayRow, bool hasMinTasksRow, bool showCkPoziom,
-                   bool showCkCzasTreningu, bool showCkCzasReakcji, bool showCkLiczbaPoprawek,
-                   bool showCkLiczbaPowtPrez);
+    CBasePanelCont(TComponent* AOwner, bool AHasReplayRow, bool AHasMinTasksRow, bool AShowCkPoziom,
+                   bool AShowCkCzasTreningu, bool AShowCkCzasReakcji, bool AShowCkLiczbaPoprawek,
+                   bool AShowCkLiczbaPowtPrez);
 
     // A negative height or row step asks for the one the row count gives.
     void createBasicGroup(TWinControl* panel, TComponent* owner, TColor groupColor, int height, int rowStep);

@@ -17,7 +17,9 @@ void setRange(TUpDown* upDown, int min, int max, int position) {
 }  // namespace
 
 CThisPanelCont::CThisPanelCont(TComponent* AOwner)
-    : CBasePanelCont(AOwner, false, false, true, false, true, false, true) {}
+    : CBasePanelCont(AOwner, /*AHasReplayRow=*/false, /*AHasMinTasksRow=*/false, /*AShowCkPoziom=*/true,
+                     /*AShowCkCzasTreningu=*/false, /*AShowCkCzasReakcji=*/true, /*AShowCkLiczbaPoprawek=*/false,
+                     /*AShowCkLiczbaPowtPrez=*/true) {}
 
 void CThisPanelCont::buildPanel(TPanel* panel, TComponent* owner, TForm* dialogForm, bool keepColor,
                                 TColor groupColor) {

@@ -1,6 +1,6 @@
 #include "ClockFace.h"
 
-#include "../controls/ClockFaceTable.h"
+#include "ClockFaceTable.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -9,7 +9,7 @@ ZOL_BUILD=${ZOL_BUILD:-$ZOL_ROOT/build}
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libsdl2-dev libjpeg-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core xvfb xauth
   g++-multilib clang-format
 )

@@ -1,56 +1,46 @@
 #include "CThisProperties.h"
+#include "SettingsRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
+#include <type_traits>
+
 namespace {
 
-TEST(CThisProperties, Defaults) {
-    CThisProperties p;
-    EXPECT_EQ(p.level, 0);
-    EXPECT_EQ(p.trainingTime, 30);
-    EXPECT_EQ(p.reactionTime, 3);
-    EXPECT_EQ(p.corrections, 2);
-    EXPECT_EQ(p.minTasks, 3);
-    EXPECT_FALSE(p.analysis);
-    EXPECT_TRUE(p.detection);
-    EXPECT_FALSE(p.visualFeedback);
-    EXPECT_TRUE(p.auditoryFeedback);
-    EXPECT_EQ(p.lowerThreshold, 60);
-    EXPECT_EQ(p.upperThreshold, 80);
-    EXPECT_EQ(p.keyboard, 1);
-    EXPECT_EQ(p.panel, 0);
-    EXPECT_EQ(p.mouse, 0);
-    EXPECT_EQ(p.touchScreen, 0);
-    EXPECT_FALSE(p.levelChangeInfo);
-    EXPECT_EQ(p.infoBarMode, 1);
-    EXPECT_EQ(p.tempo, 1);
-    EXPECT_FALSE(p.missingLetters || p.missingVowels || p.scrambledLetters || p.firstLetter || p.lettersOnScreen);
-    EXPECT_FALSE(p.materialMode);
-    EXPECT_FALSE(p.smoothDelete);
-    EXPECT_EQ(p.category, 0);
-    EXPECT_EQ(p.materialLevel, 0);
-    EXPECT_EQ(p.rowsOnScreen, 0);
-    EXPECT_EQ(p.missingPercent, 30);
-    EXPECT_EQ(p.absoluteLevel, 0);
+// A training without a settings panel runs on these, whatever the memory
+// under the record held before.
+TEST(CThisProperties, ConstructionSetsEveryField) {
+    alignas(CThisProperties) unsigned char zeros[sizeof(CThisProperties)];
+    alignas(CThisProperties) unsigned char ones[sizeof(CThisProperties)];
+    std::memset(zeros, 0x00, sizeof zeros);
+    std::memset(ones, 0xFF, sizeof ones);
+    const CThisProperties* overZeros = new (zeros) CThisProperties;
+    const CThisProperties* overOnes = new (ones) CThisProperties;
+    EXPECT_EQ(fieldsOf(*overOnes), fieldsOf(*overZeros));
+    EXPECT_EQ(fieldsOf(*overZeros),
+              "level=0\ntrainingTime=30\nreactionTime=3\ncorrections=2\nminTasks=3\nanalysis=0\ndetection=1\n"
+              "visualFeedback=0\nauditoryFeedback=1\nlowerThreshold=60\nupperThreshold=80\nkeyboard=1\npanel=0\n"
+              "mouse=0\ntouchScreen=0\nlevelChangeInfo=0\ninfoBarMode=1\ntempo=1\nmissingLetters=0\n"
+              "missingVowels=0\nscrambledLetters=0\nfirstLetter=0\nlettersOnScreen=0\nmaterialMode=0\ncategory=0\n"
+              "materialLevel=0\nrowsOnScreen=0\nsmoothDelete=0\nmissingPercent=30\nabsoluteLevel=0\n");
 }
 
 TEST(CThisProperties, SetDefaultsResetsOnlyTheModulesOwnHelps) {
     CThisProperties p;
-    p.level = 4;
-    p.trainingTime = 12;
-    p.lettersOnScreen = p.materialMode = true;
-    p.category = 1;
-    p.missingLetters = p.missingVowels = p.scrambledLetters = p.firstLetter = true;
-    p.missingPercent = 70;
-    p.absoluteLevel = 5;
+    forEachField(p, [](const char*, auto& field) {
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, bool>)
+            field = !field;
+        else
+            field += 7;
+    });
+    CThisProperties expected = p;
+    expected.missingLetters = expected.missingVowels = expected.scrambledLetters = expected.firstLetter = false;
+    expected.missingPercent = 30;
+    expected.absoluteLevel = 0;
     p.setDefaults();
-    EXPECT_EQ(p.level, 4);
-    EXPECT_EQ(p.trainingTime, 12);
-    EXPECT_TRUE(p.lettersOnScreen && p.materialMode);
-    EXPECT_EQ(p.category, 1);
-    EXPECT_FALSE(p.missingLetters || p.missingVowels || p.scrambledLetters || p.firstLetter);
-    EXPECT_EQ(p.missingPercent, 30);
-    EXPECT_EQ(p.absoluteLevel, 0);
+    EXPECT_EQ(fieldsOf(p), fieldsOf(expected));
 }
 
 TEST(CBaseProperties, LevelMoves) {

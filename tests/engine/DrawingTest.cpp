@@ -28,9 +28,9 @@ protected:
             return t;
         };
         const std::string s = text(sentence);
-        CThisScenario& scenario = load(s, text(pairs));
-        scenario.beginTraining();
-        return scenario;
+        CThisScenario& loaded = load(s, text(pairs));
+        loaded.beginTraining();
+        return loaded;
     }
     // The standard scale: five sentence levels and four pairs levels of four
     // items each.
@@ -265,7 +265,7 @@ TEST_F(DrawingTest, EqualItemsHandTheFirstOfThemToTheTask) {
     EXPECT_TRUE(s.usedItems[0] && s.usedItems[1]);
 }
 
-struct LevelLink : CSettingsLink {
+struct LevelLink final : CSettingsLink {
     void readProperties(CThisProperties& p, const int* counts) override {
         p.level = 1;
         levelsSeen = counts[0];

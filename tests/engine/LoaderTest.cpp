@@ -121,7 +121,7 @@ TEST_F(LoaderTest, PairsMaterialLines) {
     }
 }
 
-struct RecordingLink : CSettingsLink {
+struct RecordingLink final : CSettingsLink {
     void readProperties(CThisProperties&, const int*) override {}
     void levelCountRead(int index, int count) override { counts.emplace_back(index, count); }
     void levelReached(const CThisProperties&) override {}

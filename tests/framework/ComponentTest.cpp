@@ -60,7 +60,7 @@ TEST(Component, OwnerAndParentEachFreeOnceAndListsForgetTheDead) {
 TEST(Component, ChildrenDieLastFirst) {
     std::vector<int> order;
     struct Marked : TPanel {
-        Marked(TComponent* o, std::vector<int>& out, int n) : TPanel(o), out(out), n(n) {}
+        Marked(TComponent* o, std::vector<int>& AOut, int AN) : TPanel(o), out(AOut), n(AN) {}
         ~Marked() override { out.push_back(n); }
         std::vector<int>& out;
         int n;

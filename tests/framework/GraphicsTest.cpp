@@ -1,4 +1,5 @@
 // Canvas measuring and drawing, owner-drawn speed buttons, pictures.
+#include "BmpFixture.h"
 #include "Buttons.h"
 #include "Classes.h"
 #include "ExtCtrls.h"
@@ -8,7 +9,6 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 #include <QWindow>
@@ -37,14 +37,6 @@ TMemoryStream streamOf(const std::vector<unsigned char>& bytes) {
     stream.Write(bytes.data(), bytes.size());
     stream.Position = 0;
     return stream;
-}
-
-std::vector<unsigned char> bmpOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return {bytes.begin(), bytes.end()};
 }
 
 QImage testPicture() {
@@ -105,7 +97,7 @@ TEST(Pictures, BitmapsAndJpegsLoadFromAMemoryStream) {
     TImage image(nullptr);
     auto* bitmap = new TBitmap();
     image.Picture->Graphic = bitmap;  // the picture takes it over
-    TMemoryStream bmp = streamOf(bmpOf(testPicture()));
+    TMemoryStream bmp = streamOf(BmpOf(testPicture()));
     image.Picture->Graphic->LoadFromStream(&bmp);
     EXPECT_EQ(image.Picture->Width(), 8);
     EXPECT_EQ(image.Picture->Height(), 6);
@@ -121,12 +113,12 @@ TEST(Pictures, BitmapsAndJpegsLoadFromAMemoryStream) {
 TEST(Pictures, ADecodingFailureReachesTheCallerAndLeavesTheGraphicEmpty) {
     std::vector<unsigned char> garbage(100, 0x42);
     TBitmap bitmap;
-    TMemoryStream first = streamOf(bmpOf(testPicture()));
+    TMemoryStream first = streamOf(BmpOf(testPicture()));
     bitmap.LoadFromStream(&first);
     TMemoryStream bad = streamOf(garbage);
     EXPECT_THROW(bitmap.LoadFromStream(&bad), EInvalidGraphic);
     EXPECT_TRUE(bitmap.Empty());
-    std::vector<unsigned char> truncated = bmpOf(testPicture());
+    std::vector<unsigned char> truncated = BmpOf(testPicture());
     truncated.resize(20);
     TMemoryStream cut = streamOf(truncated);
     EXPECT_THROW(bitmap.LoadFromStream(&cut), EInvalidGraphic);
@@ -139,6 +131,108 @@ TEST(Pictures, ADecodingFailureReachesTheCallerAndLeavesTheGraphicEmpty) {
     EXPECT_TRUE(jpeg.Empty());
 }
 
+// Small bitmaps of each kind the readers meet, with a palette of five.
+struct BitmapKind {
+    const char* name;
+    QImage picture;
+    std::vector<unsigned char> bytes;
+};
+
+std::vector<BitmapKind> bitmapKinds() {
+    QImage indexed(16, 9, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)});
+    for (int y = 0; y < indexed.height(); ++y) {
+        for (int x = 0; x < indexed.width(); ++x) indexed.setPixel(x, y, static_cast<uint>((x / 3 + y) % 5));
+    }
+    QImage icon(16, 16, QImage::Format_Mono);
+    icon.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) icon.setPixel(x, y, (x + y) % 3 == 0 ? 1 : 0);
+    }
+    QImage rgb = testPicture().convertToFormat(QImage::Format_RGB888);
+    return {
+        {"24-bit", rgb, BmpOf(rgb)},
+        {"8-bit palette", indexed, BmpOf(indexed)},
+        {"1-bit", icon, BmpOf(icon)},
+        {"8-bit RLE", indexed, Rle8BmpOf(indexed)},
+    };
+}
+
+bool samePixels(const QImage& a, const QImage& b) {
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(Pictures, ABitmapCutShortIsNeverShown) {
+    for (const BitmapKind& kind : bitmapKinds()) {
+        SCOPED_TRACE(kind.name);
+        TBitmap bitmap;
+        TMemoryStream whole = streamOf(kind.bytes);
+        bitmap.LoadFromStream(&whole);
+        EXPECT_TRUE(samePixels(bitmap.Image(), kind.picture));
+        for (std::size_t size = 16; size < kind.bytes.size(); size += 16) {
+            SCOPED_TRACE(size);
+            TMemoryStream cut = streamOf({kind.bytes.begin(), kind.bytes.begin() + size});
+            EXPECT_THROW(bitmap.LoadFromStream(&cut), EInvalidGraphic);
+            EXPECT_TRUE(bitmap.Empty());
+        }
+    }
+}
+
+TEST(Pictures, BitmapHeadersAreCheckedBeforeDecoding) {
+    auto rgb = [](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB888);
+        image.fill(Qt::blue);
+        return BmpOf(image);
+    };
+    const std::vector<unsigned char> rle = bitmapKinds()[3].bytes, palette = bitmapKinds()[1].bytes;
+    auto changed = [](std::vector<unsigned char> bytes, std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> 8 * i);
+        return bytes;
+    };
+    // The fixture's RLE data is pairs only: a count and a value, or 0 and
+    // a code. Each row's runs, then its end-of-line code (0, 0).
+    const std::size_t rleStart = rle[10] | rle[11] << 8;
+    std::vector<std::size_t> lineEnds;
+    for (std::size_t at = rleStart; at + 1 < rle.size(); at += 2) {
+        if (rle[at] == 0 && rle[at + 1] == 0) lineEnds.push_back(at);
+    }
+    ASSERT_EQ(lineEnds.size(), 8u);  // nine rows, the last ended by end-of-bitmap
+    std::vector<unsigned char> endsEarly(rle.begin(), rle.begin() + lineEnds.back());
+    endsEarly.insert(endsEarly.end(), {0, 1});
+    std::vector<unsigned char> lineShort = rle;
+    lineShort[rleStart] -= 1;  // the first run one short of the row's width
+    std::vector<unsigned char> moves = lineShort;
+    moves.insert(moves.begin() + static_cast<std::ptrdiff_t>(rleStart), {0, 2, 1, 0});  // one right
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        bool shown;
+    } cases[] = {
+        {"8,192 wide", rgb(8192, 1), true},
+        {"8,193 wide", rgb(8193, 1), false},
+        {"8,193 high", rgb(1, 8193), false},
+        {"over 32 million pixels", BmpOf(QImage(5700, 5700, QImage::Format_Mono)), false},
+        {"RLE ended before its last row", endsEarly, false},
+        {"RLE row ended short", lineShort, false},
+        {"RLE row with a move", moves, false},
+        {"RLE top-down", changed(rle, 22, static_cast<std::uint32_t>(-9)), false},
+        {"palette shorter than its values", changed(palette, 46, 2), false},
+        {"pixel data offset past the end", changed(palette, 10, 100000), false},
+        {"compressed as JPEG", changed(palette, 30, 4), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBitmap bitmap;
+        TMemoryStream stream = streamOf(c.bytes);
+        if (c.shown) {
+            bitmap.LoadFromStream(&stream);
+            EXPECT_FALSE(bitmap.Empty());
+        } else {
+            EXPECT_THROW(bitmap.LoadFromStream(&stream), EInvalidGraphic);
+        }
+    }
+}
+
 TEST(Pictures, LoadFromFileChoosesTheDecoderByExtension) {
     TempDir dir;
     auto write = [&](const char* name, const std::vector<unsigned char>& bytes) {
@@ -149,7 +243,7 @@ TEST(Pictures, LoadFromFileChoosesTheDecoderByExtension) {
     TPicture picture;
     picture.LoadFromFile(write("a.JPG", MakeJpeg(testPicture())));
     EXPECT_EQ(picture.Graphic()->ClassName(), "TJPEGImage");
-    picture.LoadFromFile(write("b.bmp", bmpOf(testPicture())));
+    picture.LoadFromFile(write("b.bmp", BmpOf(testPicture())));
     EXPECT_EQ(picture.Graphic()->ClassName(), "TBitmap");
     EXPECT_THROW(picture.LoadFromFile(write("c.png", {1, 2, 3})), EInvalidGraphic);
     EXPECT_THROW(picture.LoadFromFile(AnsiString((dir.path() + "/missing.bmp").c_str())), EInvalidGraphic);
@@ -165,7 +259,7 @@ TEST(Pictures, AnImageShowsItsPictureStretched) {
     image->SetBounds(10, 10, 40, 30);
     image->Stretch = true;
     image->Picture->Graphic = new TBitmap();
-    TMemoryStream bmp = streamOf(bmpOf(testPicture()));
+    TMemoryStream bmp = streamOf(BmpOf(testPicture()));
     image->Picture->Graphic->LoadFromStream(&bmp);
     form.Show();
     QImage shot = form.Widget()->grab().toImage();

@@ -240,6 +240,28 @@ TEST_F(SoundDevicePlayback, SyncCallReturnsWhenThePlayingIsDone) {
     playShortSoundToTheEnd();
 }
 
+TEST_F(SoundDevicePlayback, EverySoundPlaysToItsLastSampleAtAnyRate) {
+    // A steady level from the first sample to the last: resampled, it stays
+    // audible to the end, so a lost stretch shows as frames missing.
+    constexpr int deviceRate = 44100;
+    for (int rate : {8000, 11025, 16000, 22050, 44100, 48000}) {
+        SCOPED_TRACE(rate);
+        const int frames = rate * 3 / 10;
+        std::vector<unsigned char> wav = MakeWav(frames, {1, rate, 16, 1});
+        for (std::size_t at = 44; at < wav.size(); at += 2) PutLe16(wav, at, 8000);
+        ASSERT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1);
+        const SoundDelivery delivered = DeliveredSound();
+        const auto exact = static_cast<std::uint64_t>(frames) * deviceRate / rate;
+        std::printf("%5d Hz: %d frames, %llu delivered at 44,100 Hz (exact %llu), audible through %llu\n", rate, frames,
+                    static_cast<unsigned long long>(delivered.frames), static_cast<unsigned long long>(exact),
+                    static_cast<unsigned long long>(delivered.throughLastAudible));
+        // A resampler may smear the last frame by a few; none is invented
+        // beyond its delay.
+        EXPECT_GE(delivered.throughLastAudible + 2, exact);
+        EXPECT_LE(delivered.frames, exact + 64);
+    }
+}
+
 TEST_F(SoundDevicePlayback, StoppedImageIsNeverReadAgain) {
     GuardedImage playing(MakeWavMs(3000));
     ASSERT_EQ(PlaySoundA(playing.sound(), nullptr, SND_ASYNC | SND_MEMORY), 1);

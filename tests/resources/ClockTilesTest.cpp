@@ -1,7 +1,6 @@
 #include "ClockFace.h"
+#include "ClockFaceTable.h"
 #include "RealArchive.h"
-
-#include "../controls/ClockFaceTable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,11 @@
 // and material loader, on a copy of the archive in a folder standing for the
 // host program's directory.
 #include "CThisScenario.h"
+#include "ClockFaceTable.h"
 #include "FileSystem.h"
 #include "RealArchive.h"
 #include "TempDir.h"
 #include "TextCoding.h"
-
-#include "../controls/ClockFaceTable.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "PARAM.h"
 #include "ScenarioFixture.h"
+#include "SettingsRecord.h"
 #include "TKolvarieDremataPanelForm.h"
 
 #include <climits>
@@ -19,6 +20,18 @@ std::string levelsText(int n) {
     std::string text;
     for (int i = 1; i <= n; ++i) text += "POZIOM " + std::to_string(i) + "\nkot pies\n";
     return text;
+}
+
+// What the panel as built hands a training: the record's defaults, except
+// where the panel's controls start otherwise.
+CThisProperties intakeOfThePanelAsBuilt() {
+    CThisProperties p;
+    p.reactionTime = CBaseProperties::NoLimit;  // its box starts unticked
+    p.mouse = 1;
+    p.visualFeedback = true;
+    p.auditoryFeedback = false;
+    p.tempo = 2;
+    return p;
 }
 
 class PanelLinkTest : public ScenarioTest {
@@ -64,30 +77,8 @@ protected:
 TEST_F(PanelLinkTest, IntakeOfThePanelAsBuilt) {
     CThisScenario& s = linked();
     s.propertiesFromForm();
-    const CThisProperties& p = s.properties;
     // The level edit still reads 0 after the load: the first level.
-    EXPECT_EQ(p.level, 0);
-    EXPECT_EQ(p.trainingTime, 30);
-    EXPECT_EQ(p.reactionTime, 1380);
-    EXPECT_EQ(p.corrections, 2);
-    EXPECT_EQ(p.lowerThreshold, 60);
-    EXPECT_EQ(p.upperThreshold, 80);
-    EXPECT_EQ(p.missingPercent, 30);
-    EXPECT_EQ(p.minTasks, 3);
-    EXPECT_FALSE(p.materialMode);
-    EXPECT_EQ(p.category, 0);
-    EXPECT_EQ(p.materialLevel, 0);
-    EXPECT_EQ(p.absoluteLevel, 0);
-    EXPECT_EQ((std::vector<int>{p.keyboard, p.panel, p.mouse, p.touchScreen}), (std::vector<int>{1, 0, 1, 0}));
-    EXPECT_TRUE(p.visualFeedback);
-    EXPECT_FALSE(p.auditoryFeedback);
-    EXPECT_FALSE(p.analysis);
-    EXPECT_TRUE(p.detection);
-    EXPECT_FALSE(p.levelChangeInfo);
-    EXPECT_EQ(p.infoBarMode, 1);
-    EXPECT_EQ(p.tempo, 2);
-    EXPECT_FALSE(p.missingLetters || p.missingVowels || p.scrambledLetters || p.firstLetter || p.lettersOnScreen ||
-                 p.smoothDelete);
+    EXPECT_EQ(fieldsOf(s.properties), fieldsOf(intakeOfThePanelAsBuilt()));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(intakeLine(),
               "Właściwości: Poziom=1;PozMaterial=1;PoziomAbs=1;CzasTreningu=30;MaterialCw=0;Kategoria=0;Analiza=0;"
@@ -98,7 +89,7 @@ TEST_F(PanelLinkTest, IntakeConversions) {
     const struct {
         const char* what;
         std::function<void(TKolvarieDremataPanelForm&)> set;
-        std::function<void(const CThisProperties&)> check;
+        std::function<void(CThisProperties&)> differs;  // from the intake of the panel as built
         const char* logged;  // the entries of the log line that differ from the panel as built
     } cases[] = {
         {"reaction time in seconds",
@@ -106,17 +97,16 @@ TEST_F(PanelLinkTest, IntakeConversions) {
              f.CkCzasReakcji->Checked = true;
              f.ECzasReakcji->Text = "3";
          },
-         [](auto& p) { EXPECT_EQ(p.reactionTime, 180); }, nullptr},
-        {"no reaction time whatever the text", [](auto& f) { f.ECzasReakcji->Text = "3"; },
-         [](auto& p) { EXPECT_EQ(p.reactionTime, 1380); }, nullptr},
+         [](auto& p) { p.reactionTime = 180; }, nullptr},
+        {"no reaction time whatever the text", [](auto& f) { f.ECzasReakcji->Text = "3"; }, [](auto&) {}, nullptr},
         {"no training time, no corrections",
          [](auto& f) {
              f.CkCzasTreningu->Checked = false;
              f.CkLiczbaPoprawek->Checked = false;
          },
          [](auto& p) {
-             EXPECT_EQ(p.trainingTime, 1380);
-             EXPECT_EQ(p.corrections, 0);
+             p.trainingTime = CBaseProperties::NoLimit;
+             p.corrections = 0;
          },
          "CzasTreningu=1380;"},
         {"numbers as typed",
@@ -128,15 +118,17 @@ TEST_F(PanelLinkTest, IntakeConversions) {
              f.EBrakujaceLitery->Text = "55";
          },
          [](auto& p) {
-             EXPECT_EQ((std::vector<int>{p.trainingTime, p.corrections, p.lowerThreshold, p.upperThreshold,
-                                         p.missingPercent}),
-                       (std::vector<int>{45, 3, 40, 70, 55}));
+             p.trainingTime = 45;
+             p.corrections = 3;
+             p.lowerThreshold = 40;
+             p.upperThreshold = 70;
+             p.missingPercent = 55;
          },
          "CzasTreningu=45;"},
         {"level mode", [](auto& f) { f.EPoziom->Text = "4"; },
          [](auto& p) {
-             EXPECT_EQ(p.level, 3);
-             EXPECT_EQ(p.absoluteLevel, 3);
+             p.level = 3;
+             p.absoluteLevel = 3;
          },
          "Poziom=4;PozMaterial=1;PoziomAbs=4;"},
         {"the pairs material counts after the sentences",
@@ -146,10 +138,10 @@ TEST_F(PanelLinkTest, IntakeConversions) {
              f.EPoziomMaterial->Text = "2";
          },
          [](auto& p) {
-             EXPECT_TRUE(p.materialMode);
-             EXPECT_EQ(p.category, 1);
-             EXPECT_EQ(p.materialLevel, 1);
-             EXPECT_EQ(p.absoluteLevel, 8);
+             p.materialMode = true;
+             p.category = 1;
+             p.materialLevel = 1;
+             p.absoluteLevel = 8;
          },
          "PozMaterial=2;PoziomAbs=9;CzasTreningu=30;MaterialCw=1;Kategoria=1;"},
         {"the sentence material",
@@ -158,14 +150,15 @@ TEST_F(PanelLinkTest, IntakeConversions) {
              f.EPoziomMaterial->Text = "3";
          },
          [](auto& p) {
-             EXPECT_EQ(p.category, 0);
-             EXPECT_EQ(p.absoluteLevel, 2);
+             p.materialMode = true;
+             p.materialLevel = 2;
+             p.absoluteLevel = 2;
          },
          "PozMaterial=3;PoziomAbs=3;CzasTreningu=30;MaterialCw=1;"},
         {"keyboard and panel", [](auto& f) { f.CkPanel->Checked = true; },
          [](auto& p) {
-             EXPECT_EQ(p.keyboard, 2);
-             EXPECT_EQ(p.panel, 1);
+             p.keyboard = 2;
+             p.panel = 1;
          },
          nullptr},
         {"the panel alone",
@@ -173,24 +166,14 @@ TEST_F(PanelLinkTest, IntakeConversions) {
              f.CkPanel->Checked = true;
              f.CkKlawiatura->Checked = false;
          },
-         [](auto& p) {
-             EXPECT_EQ(p.keyboard, 1);
-             EXPECT_EQ(p.panel, 1);
-         },
-         nullptr},
+         [](auto& p) { p.panel = 1; }, nullptr},
         {"mouse and touch screen", [](auto& f) { f.CkEkran->Checked = true; },
          [](auto& p) {
-             EXPECT_EQ(p.mouse, 2);
-             EXPECT_EQ(p.touchScreen, 1);
-             EXPECT_TRUE(p.needsKbdPanel());
+             p.mouse = 2;
+             p.touchScreen = 1;
          },
          nullptr},
-        {"no mouse", [](auto& f) { f.CkMysz->Checked = false; },
-         [](auto& p) {
-             EXPECT_EQ(p.mouse, 0);
-             EXPECT_FALSE(p.needsKbdPanel());
-         },
-         nullptr},
+        {"no mouse", [](auto& f) { f.CkMysz->Checked = false; }, [](auto& p) { p.mouse = 0; }, nullptr},
         {"feedback, analysis and combo boxes",
          [](auto& f) {
              f.CkInformacjaWzrokowa->Checked = false;
@@ -201,13 +184,13 @@ TEST_F(PanelLinkTest, IntakeConversions) {
              f.CBSzybkosc->ItemIndex = 0;
          },
          [](auto& p) {
-             EXPECT_FALSE(p.visualFeedback);
-             EXPECT_TRUE(p.auditoryFeedback);
-             EXPECT_TRUE(p.levelChangeInfo);
-             EXPECT_TRUE(p.analysis);
-             EXPECT_FALSE(p.detection);
-             EXPECT_EQ(p.infoBarMode, 2);
-             EXPECT_EQ(p.tempo, 1);
+             p.visualFeedback = false;
+             p.auditoryFeedback = true;
+             p.levelChangeInfo = true;
+             p.analysis = true;
+             p.detection = false;
+             p.infoBarMode = 2;
+             p.tempo = 1;
          },
          "Kategoria=0;Analiza=1;"},
         {"helps and options",
@@ -217,17 +200,10 @@ TEST_F(PanelLinkTest, IntakeConversions) {
              f.CkPierwszaLitera->Checked = true;
              f.CkUsunBezCofniecia->Checked = true;
          },
-         [](auto& p) {
-             EXPECT_TRUE(p.missingLetters);
-             EXPECT_FALSE(p.missingVowels);
-             EXPECT_TRUE(p.scrambledLetters);
-             EXPECT_TRUE(p.firstLetter);
-             EXPECT_FALSE(p.lettersOnScreen);
-             EXPECT_TRUE(p.smoothDelete);
-         },
+         [](auto& p) { p.missingLetters = p.scrambledLetters = p.firstLetter = p.smoothDelete = true; },
          "BrakujaceLitery=1;Samogloski=0;Rozsypanka=1;Litery=0;PierwszaLit=1;PlynneKasowanie=1;"},
         {"letters on screen", [](auto& f) { f.CkLiteryNaEkranie->Checked = true; },
-         [](auto& p) { EXPECT_TRUE(p.lettersOnScreen && p.needsKbdPanel()); }, "Litery=1;"},
+         [](auto& p) { p.lettersOnScreen = true; }, "Litery=1;"},
     };
     CThisScenario& s = linked();
     for (const auto& c : cases) {
@@ -239,7 +215,9 @@ TEST_F(PanelLinkTest, IntakeConversions) {
         c.set(*form);
         s.properties = CThisProperties();
         s.propertiesFromForm();
-        c.check(s.properties);
+        CThisProperties expected = intakeOfThePanelAsBuilt();
+        c.differs(expected);
+        EXPECT_EQ(fieldsOf(s.properties), fieldsOf(expected));
         if (c.logged) {
             EXPECT_NE(intakeLine().find(c.logged), std::string::npos) << intakeLine();
         }
@@ -261,12 +239,14 @@ TEST_F(PanelLinkTest, AFailedConversionEndsTheGuardedBlockOnly) {
     form->EBrakujaceLitery->Text = "40";
     form->CkInformacjaSluchowa->Checked = true;
     s.propertiesFromForm();
+    CThisProperties expected = intakeOfThePanelAsBuilt();
+    expected.level = expected.absoluteLevel = 2;
+    expected.trainingTime = 45;
+    // From the reaction time on, the record keeps what it held.
+    expected.reactionTime = CThisProperties().reactionTime;
+    expected.auditoryFeedback = true;
     const CThisProperties& p = s.properties;
-    EXPECT_EQ(p.level, 2);
-    EXPECT_EQ(p.trainingTime, 45);
-    EXPECT_EQ((std::vector<int>{p.reactionTime, p.corrections, p.lowerThreshold, p.upperThreshold, p.missingPercent}),
-              (std::vector<int>{3, 2, 60, 80, 30}));
-    EXPECT_TRUE(p.auditoryFeedback);
+    EXPECT_EQ(fieldsOf(p), fieldsOf(expected));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Błąd.\nzol_KolvarieDremata:CThisScenario:propertiesFromForm.");
     EXPECT_EQ(dialogs.shown[0].kind, mtCustom);

@@ -5,9 +5,8 @@
 //     zolbitmaps FOLDER
 #include "BmpEncoder.h"
 #include "ClockFace.h"
+#include "ClockFaceTable.h"
 #include "SpeakerIcon.h"
-
-#include "../controls/ClockFaceTable.h"
 
 #include <filesystem>
 #include <fstream>
