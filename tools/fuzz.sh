@@ -3,7 +3,7 @@
 #
 # Builds the fuzz targets of tests/fuzz with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs each for SECONDS, at most six at a
-# time. Targets: archive, material, keylist, jpeg, wav. Prints, per target,
+# time. Targets: archive, material, keylist, jpeg, bitmap, wav. Prints, per target,
 # the executions, the coverage (edges and features) and the corpus size, and
 # exits 1 when a target failed. A failing input is written to
 # $ZOL_FUZZ_BUILD/findings/<target>/; minimise it
@@ -37,7 +37,7 @@ set -euo pipefail
 ZOL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZOL_BUILD=${ZOL_BUILD:-$ZOL_ROOT/build}
 ZOL_FUZZ_BUILD=${ZOL_FUZZ_BUILD:-$ZOL_ROOT/build-fuzz}
-all_targets=(archive material keylist jpeg wav)
+all_targets=(archive material keylist jpeg bitmap wav)
 max_parallel=6
 
 usage() {

@@ -1,5 +1,7 @@
 #include "FuzzTarget.h"
 
+#include "ArchivePacker.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,14 @@ std::string writeFile(const std::string& name, std::string_view bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
+}
+
+std::string writeArchive(const std::string& name,
+                         const std::vector<std::pair<std::string, std::string_view>>& entries) {
+    ArchivePacker packer;
+    for (const auto& [entry, bytes] : entries) packer.add(entry, Bytes(bytes.begin(), bytes.end()), "fuzz input");
+    const Bytes archive = packer.build();
+    return writeFile(name, {reinterpret_cast<const char*>(archive.data()), archive.size()});
 }
 
 void ensureApplication() {

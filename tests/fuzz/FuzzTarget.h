@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -23,6 +25,9 @@ namespace fuzz {
 const std::string& workDir();
 // Writes the bytes to workDir()/name and returns the path.
 std::string writeFile(const std::string& name, std::string_view bytes);
+// Packs the entries (name, bytes) into an archive as the module's packer
+// does, writes it to workDir()/name and returns the path.
+std::string writeArchive(const std::string& name, const std::vector<std::pair<std::string, std::string_view>>& entries);
 // The Qt application the controls need, on the offscreen platform.
 void ensureApplication();
 

@@ -3,6 +3,7 @@
 // so that every fuzzer starts from the inputs the module really reads. Sounds and pictures are cut down to a few
 // hundred bytes: fuzzers mutate short inputs best.
 #include "ArchivePacker.h"
+#include "BmpEncoder.h"
 #include "CThisScenario.h"
 #include "JpegFixture.h"
 #include "RESDATFILE.h"
@@ -76,13 +77,30 @@ QImage pictureOf(const Bytes& bitmap) {
     return picture;
 }
 
-// The bitmap at 8 x 8 pixels, still as a Windows bitmap.
-Bytes smallBitmap(const Bytes& bitmap) {
+// A resource bitmap cut down to 8 x 8 pixels, as the archive's bitmaps are
+// written.
+Bytes smallBitmap(const Bytes& bitmap) { return encodeBmp24(pictureOf(bitmap).scaled(8, 8)); }
+
+// The picture as Qt writes a bitmap of its format (indexed, one bit).
+Bytes qtBitmap(const QImage& picture) {
     QByteArray saved;
     QBuffer buffer(&saved);
     buffer.open(QIODevice::WriteOnly);
-    pictureOf(bitmap).scaled(8, 8).save(&buffer, "BMP");
+    picture.save(&buffer, "BMP");
     return Bytes(saved.begin(), saved.end());
+}
+
+// A 4 x 2 bitmap of two colours in RLE8, which no writer at hand makes.
+Bytes rle8Bitmap() {
+    Bytes bmp = {'B', 'M', 0, 0, 0,    0,    0,    0, 0, 0, 62, 0, 0, 0,        // file header; pixels at 62
+                 40,  0,   0, 0, 4,    0,    0,    0, 2, 0, 0,  0, 1, 0, 8, 0,  // info header: 4 x 2, 8 bits
+                 1,   0,   0, 0, 0,    0,    0,    0, 0, 0, 0,  0, 0, 0, 0, 0,  // RLE8
+                 2,   0,   0, 0, 0,    0,    0,    0,                           // two colours
+                 0,   0,   0, 0, 0x00, 0x80, 0xFF, 0,                           // black, orange
+                 4,   1,   0, 0,                                                // bottom row: four of colour 1
+                 2,   0,   2, 1, 0,    1};                                      // top row: two of each, end
+    PutLe32(bmp, 2, static_cast<std::uint32_t>(bmp.size()));
+    return bmp;
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -171,6 +189,15 @@ void jpegSeeds(const fs::path& out, const Bytes& bitmap) {
     write(out / "jpeg", "scan-per-component.jpg", MakeJpeg(small, false, 75, {.scans = JpegScans::OnePerComponent}));
 }
 
+void bitmapSeeds(const fs::path& out, const Bytes& icon, const Bytes& tile) {
+    const QImage small = pictureOf(icon).scaled(8, 8);
+    write(out / "bitmap", "icon.bmp", encodeBmp24(small));
+    write(out / "bitmap", "clock-tile.bmp", encodeBmp24(pictureOf(tile).scaled(6, 5)));
+    write(out / "bitmap", "indexed.bmp", qtBitmap(small.convertToFormat(QImage::Format_Indexed8)));
+    write(out / "bitmap", "mono.bmp", qtBitmap(small.convertToFormat(QImage::Format_Mono)));
+    write(out / "bitmap", "rle8.bmp", rle8Bitmap());
+}
+
 void wavSeeds(const fs::path& out, const Entries& entries, const std::vector<std::string>& sounds) {
     int made = 0;
     for (const std::string& sound : sounds)
@@ -204,6 +231,7 @@ int main(int argc, char** argv) {
         materialSeeds(out, text(entries[sentences]), text(entries[pairs]));
         keyListSeeds(out, text(entries[pairs]));
         jpegSeeds(out, entries[icon]);
+        bitmapSeeds(out, entries[icon], entries["std\\clock_0_00.bmp"]);
         wavSeeds(out, entries, sounds);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());

@@ -5,7 +5,6 @@
 // exactly one answer in every item.
 #include "FuzzTarget.h"
 
-#include "ArchivePacker.h"
 #include "CThisScenario.h"
 #include "DateTime.h"
 #include "FileSystem.h"
@@ -14,25 +13,16 @@
 #include <fstream>
 #include <string_view>
 
-namespace {
-
-Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
-
-void writeArchive(std::string_view sentences, std::string_view pairs, bool withPairs) {
-    ArchivePacker packer;
-    packer.add(CThisScenario::SentenceMaterial, bytesOf(sentences), "fuzz input");
-    if (withPairs) packer.add(CThisScenario::PairsMaterial, bytesOf(pairs), "fuzz input");
-    const Bytes archive = packer.build();
-    fuzz::writeFile(CThisScenario::ArchiveName, {reinterpret_cast<const char*>(archive.data()), archive.size()});
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t nul = input.find('\0');
     const bool withPairs = nul != std::string_view::npos;
-    writeArchive(input.substr(0, nul), withPairs ? input.substr(nul + 1) : std::string_view(), withPairs);
+    if (withPairs) {
+        fuzz::writeArchive(CThisScenario::ArchiveName, {{CThisScenario::SentenceMaterial, input.substr(0, nul)},
+                                                        {CThisScenario::PairsMaterial, input.substr(nul + 1)}});
+    } else {
+        fuzz::writeArchive(CThisScenario::ArchiveName, {{CThisScenario::SentenceMaterial, input}});
+    }
 
     SetProgramDirectory(fuzz::workDir().c_str());
     SetClock(EncodeDate(2024, 3, 5) + EncodeTime(9, 0, 0, 0));

@@ -5,7 +5,6 @@
 // player accepts is parsed, resampled and played through within its input.
 #include "FuzzTarget.h"
 
-#include "ArchivePacker.h"
 #include "MMSystem.h"
 #include "RESDATFILE.h"
 
@@ -20,11 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)output;
 
-    ArchivePacker packer;
-    packer.add("sound.wav", Bytes(data, data + size), "fuzz input");
-    const Bytes archive = packer.build();
     const std::string path =
-        fuzz::writeFile("sounds.dat", {reinterpret_cast<const char*>(archive.data()), archive.size()});
+        fuzz::writeArchive("sounds.dat", {{"sound.wav", {reinterpret_cast<const char*>(data), size}}});
     {
         RESDATFILE reader(path.c_str());
         FUZZ_CHECK(reader.error == 0);
