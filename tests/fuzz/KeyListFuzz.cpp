@@ -1,6 +1,6 @@
 // The on-screen keyboard's key list over arbitrary text, as the window sets
 // it (with the parent resized), followed by a walk over the keys with the
-// arrow keys. The keyboard promises that the visible keys are the first
+// arrow keys, checked at every step. The keyboard promises that the visible keys are the first
 // keysInUse of the 32 slots, at most one row wide per 24 keys, and that the
 // selection stays on a visible key whenever there is one.
 #include "FuzzTarget.h"
@@ -63,14 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     keyboard.setKeys(list.c_str(), true);
     checkKeys(keyboard, /*listJustSet=*/true);
     keyboard.activate();
-    for (WORD key : {keyRight, keyRight, keyDown, keyLeft, keyUp, keyLeft}) {
-        for (int i = 0; i <= TKbdPanel::slotCount; ++i) {
+    // Along the row to its end, down, back along the row, up.
+    for (WORD key : {keyRight, keyDown, keyLeft, keyUp}) {
+        for (int step = 0; step < TKbdPanel::slotCount; ++step) {
+            const int before = keyboard.getSelectedKey();
             WORD code = key;
             keyboard.keyDown(nullptr, code, {});
             keyboard.keyUp(nullptr, code, {});
-            if (key == keyDown || key == keyUp) break;
+            checkKeys(keyboard, /*listJustSet=*/false);
+            if (keyboard.getSelectedKey() == before || key == keyDown || key == keyUp) break;
         }
-        checkKeys(keyboard, /*listJustSet=*/false);
     }
     return 0;
 }
