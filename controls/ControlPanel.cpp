@@ -4,22 +4,22 @@
 
 namespace {
 
-constexpr TColor barColor = static_cast<TColor>(0xD3AA85);
+constexpr TColor BarColor = static_cast<TColor>(0xD3AA85);
 
 struct Feedback {
     const char* caption;
     TColor colour;
 };
-constexpr Feedback feedbackKinds[] = {
+constexpr Feedback FeedbackKinds[] = {
     {"DOBRZE", clGreen},
     {"ŹLE", clRed},
     {"MINĄŁ CZAS", clBlack},
     {"PROSZĘ POPRAWIĆ", clBlack},
     {"PRAWIDŁOWE WYKONANIE", clBlack},
 };
-constexpr int blankFeedback = 5;
+constexpr int BlankFeedback = 5;
 // Every caption takes the size fitted on this one.
-constexpr const char* fittedCaption = "PROSZĘ POPRAWIĆ";
+constexpr const char* FittedCaption = "PROSZĘ POPRAWIĆ";
 
 TColor captionColour(const AnsiString& name, TColor other) {
     if (name == "PTak" || name == "PDobrze") return clGreen;
@@ -41,7 +41,7 @@ ControlPanel::ControlPanel(TComponent* owner, const AnsiString& archivePath) : T
     BevelWidth = 1;
     BevelInner = bvRaised;
     BevelOuter = bvSpace;
-    Color = barColor;
+    Color = BarColor;
 }
 
 ControlPanel::~ControlPanel() { clearControls(); }
@@ -61,96 +61,19 @@ void ControlPanel::clearControls() {
 void ControlPanel::setLayout(int type, bool withSpeaker, bool withClock, int ABlockPercent, bool ABoldFeedback,
                              bool ABoldButtons) {
     clearControls();
-    blockPercent = std::max(ABlockPercent, 10);
+    // Above 100 the block would start left of the bar.
+    blockPercent = std::clamp(ABlockPercent, 10, 100);
     boldFeedback = ABoldFeedback;
     boldButtons = ABoldButtons;
-    if (type == 10) buildLayout10(withSpeaker, withClock);
-}
-
-void ControlPanel::placeIconsBeside(Block& r, bool withSpeaker, bool withClock, double k) {
-    const int a = Width * blockPercent / 100;
-    const int n = 1 + (withSpeaker ? 1 : 0) + (withClock ? 1 : 0);
-    if (n == 1) return;
-    const int rw = r.right - r.left, rh = r.bottom - r.top;
-    const double x = (rw - 2 * s(a)) / n;
-    const int side = x > rh ? rh : static_cast<int>(x);
-    auto nextLeft = [&] { r.right = static_cast<int>(r.right - k * s(a) - side); };
-    if (withClock) {
-        clock = new CClock(this, archive);
-        clock->setParent(this);
-        clock->setSize(side);
-        clock->setSize(clock->Width);
-        clock->Left = r.right - side;
-        clock->Top = r.top;
-        nextLeft();
-    }
-    if (withSpeaker) {
-        speaker = new TImage(this);
-        speaker->Stretch = true;
-        speaker->Parent = this;
-        speaker->Width = side;
-        speaker->Height = speaker->Width;
-        archive.loadImage("std\\_głośnik.bmp", speaker, false);
-        speaker->Left = r.right - side;
-        speaker->Top = r.top;
-        nextLeft();
-    }
-}
-
-ControlButton* ControlPanel::barButton(ControlButton*& slot, const char* name, const char* caption) {
-    slot = new ControlButton(this);
-    slot->Name = name;
-    slot->Parent = this;
-    slot->Caption = caption;
-    slot->Font->Name = "Arial";
-    slot->Canvas->Font->Name = "Arial";
-    slot->Color = clLime;
-    return slot;
-}
-
-void ControlPanel::highlightOnPress(ControlButton* button) {
-    button->OnMouseUp = Closure(this, &ControlPanel::ButtonMouseUp);
-    button->OnMouseDown = Closure(this, &ControlPanel::ButtonMouseDown);
-}
-
-ControlButton* ControlPanel::centredButton(ControlButton*& slot, const char* name, const char* caption) {
-    ControlButton* button = barButton(slot, name, caption);
-    button->Width = Width / 7;
-    button->Left = Width / 2 - button->Width / 2;
-    button->Top = Height / 16;
-    highlightOnPress(button);
-    return button;
-}
-
-// GOTOWE in the middle, a seventh of the bar wide and as tall as TAK and NIE
-// with the gap between them; TAK above NIE in a column an eighth wide just
-// right of it; the icons at the right end. Only the icons use the block.
-void ControlPanel::buildLayout10(bool withSpeaker, bool withClock) {
-    const int w = Width, h = Height;
-    const int a = w * blockPercent / 100;
-    Block r{w - a, static_cast<int>(s(h)), static_cast<int>(w - s(a)), static_cast<int>(h - 0.5 * s(h))};
-    placeIconsBeside(r, withSpeaker, withClock, 0.5);
-
-    centredButton(PGotowe, "PGotowe", "GOTOWE");
-    barButton(PTak, "PTak", "TAK");
-    PTak->Left = static_cast<int>(w * 0.01 + PGotowe->Left + PGotowe->Width);
-    PTak->Top = h / 16;
-    PTak->Width = w / 8;
-    highlightOnPress(PTak);
-    barButton(PNie, "PNie", "NIE");
-    PNie->Width = PTak->Width;
-    PNie->Left = PTak->Left;
-    highlightOnPress(PNie);
-
-    const int buttonHeight = static_cast<int>(h * 0.42);
-    fitButtonFonts(PTak, PNie, PGotowe, nullptr, w / 8, buttonHeight);
-    PTak->Height = buttonHeight;
-    PNie->Height = buttonHeight;
-    PTak->Top = h / 16;
-    PNie->Top = h / 8 + PTak->Height;
-    PGotowe->Top = h / 16;
-    PGotowe->Height = PNie->Top + PNie->Height - PTak->Top;
-    buildPanelInfo();
+    using Layout = void (ControlPanel::*)(bool, bool);
+    static constexpr Layout layouts[] = {
+        &ControlPanel::buildLayout0,  &ControlPanel::buildLayout1,  &ControlPanel::buildLayout2,
+        &ControlPanel::buildLayout3,  &ControlPanel::buildLayout4,  &ControlPanel::buildLayout5,
+        &ControlPanel::buildLayout6,  &ControlPanel::buildLayout7,  &ControlPanel::buildLayout8,
+        &ControlPanel::buildLayout9,  &ControlPanel::buildLayout10, &ControlPanel::buildLayout11,
+        &ControlPanel::buildLayout12, &ControlPanel::buildLayout13, &ControlPanel::buildLayout14,
+    };
+    if (type >= 0 && type < static_cast<int>(std::size(layouts))) (this->*layouts[type])(withSpeaker, withClock);
 }
 
 void ControlPanel::fitButtonFonts(ControlButton* b1, ControlButton* b2, ControlButton* b3, ControlButton* b4,
@@ -190,7 +113,7 @@ void ControlPanel::showFeedback(int kind) {
     feedback->Font->Size = 1;
     if (boldFeedback) feedback->Font->Style = TFontStyles() << fsBold;
     feedback->AutoSize = true;
-    feedback->Caption = fittedCaption;
+    feedback->Caption = FittedCaption;
     const int w = Width, h = Height;
     const int maxHeight = static_cast<int>(h - 7 * s(h));
     const int maxWidth = static_cast<int>(w - 7 * s(w));
@@ -198,10 +121,10 @@ void ControlPanel::showFeedback(int kind) {
     // One below the first size that reaches a limit, but never below 1 point.
     feedback->Font->Size = std::max(1, feedback->Font->Size - 1);
     feedback->Visible = true;
-    if (kind >= 0 && kind < blankFeedback) {
-        feedback->Caption = feedbackKinds[kind].caption;
-        feedback->Font->Color = feedbackKinds[kind].colour;
-    } else if (kind == blankFeedback) {
+    if (kind >= 0 && kind < BlankFeedback) {
+        feedback->Caption = FeedbackKinds[kind].caption;
+        feedback->Font->Color = FeedbackKinds[kind].colour;
+    } else if (kind == BlankFeedback) {
         feedback->Caption = " ";
         feedback->Visible = false;
     }

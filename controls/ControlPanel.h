@@ -22,13 +22,18 @@
 #include "RESDATFILE.h"
 #include "StdCtrls.h"
 
+#include <initializer_list>
+
+// A button slot of the bar: the field, the Name its button carries, its caption.
+struct BarSlot;
+
 class ControlPanel : public TPanel {
 public:
     ControlPanel(TComponent* owner, const AnsiString& archivePath);
     ~ControlPanel() override;
 
-    // Throws the children away and builds layout `type`; a type without a
-    // layout leaves the bar empty. blockPercent below 10 counts as 10.
+    // Throws the children away and builds layout `type` (0 to 14); another
+    // type leaves the bar empty. blockPercent is taken within 10 to 100.
     void setLayout(int type, bool withSpeaker, bool withClock, int ABlockPercent, bool ABoldFeedback,
                    bool ABoldButtons);
     void setCursorAll(TCursor cursor);
@@ -74,7 +79,7 @@ public:
 
     bool boldFeedback = false;
     bool boldButtons = false;
-    const float marginFactor = 0.06f;
+    static constexpr float MarginFactor = 0.06f;
     RESDATFILE archive;
     ControlButton* PTak = nullptr;
     ControlButton* PNie = nullptr;
@@ -106,19 +111,68 @@ public:
     int panelInfoMode = 1;
 
 private:
-    // The block at the bar's right end that holds the icons.
+    // The block at the bar's right end that holds the icons and, in the
+    // block and row layouts, the buttons.
     struct Block {
         int left, top, right, bottom;
+        int width() const { return right - left; }
+        int height() const { return bottom - top; }
     };
 
+    // Block layouts: icons beside (0, 5) or above (1, 3, 6) the buttons.
+    void buildLayout0(bool speaker, bool clock);
+    void buildLayout5(bool speaker, bool clock);
+    void buildLayout1(bool speaker, bool clock);
+    void buildLayout6(bool speaker, bool clock);
+    void buildLayout3(bool speaker, bool clock);
+    // Row layouts: the buttons side by side on the block's bottom edge.
+    void buildLayout7(bool speaker, bool clock);
+    void buildLayout8(bool speaker, bool clock);
+    void buildLayout4(bool speaker, bool clock);
+    void buildLayout9(bool speaker, bool clock);
+    // Centred layouts: the main button in the middle of the bar; the block
+    // holds the icons only.
     void buildLayout10(bool speaker, bool clock);
+    void buildLayout11(bool speaker, bool clock);
+    void buildLayout13(bool speaker, bool clock);
+    void buildLayout2(bool speaker, bool clock);
+    void buildLayout14(bool speaker, bool clock);
+    void buildLayout12(bool speaker, bool clock);
+
+    // The block, its right edge `rightMargins` block margins and its bottom
+    // edge `bottomMargins` bar margins in from the bar's edges.
+    Block block(double rightMargins, double bottomMargins) const;
     // The icon square and the icons beside each other from the block's right
-    // edge leftwards, k the gap factor between them.
+    // edge leftwards, k the gap factor between them; r keeps what is left.
     void placeIconsBeside(Block& r, bool speaker, bool clock, double k);
-    ControlButton* barButton(ControlButton*& slot, const char* name, const char* caption);
+    // The icons in a row along the block's top, f the share of the block's
+    // height they may take; returns the icon square, -1 without icons.
+    int placeIconsAbove(const Block& r, bool speaker, bool clock, long double f);
+    void addClock(int side, int left, int top);
+    void addSpeaker(int side, int left, int top);
+    // Two buttons side by side at the top of q, one across it at the bottom.
+    void buildBlockButtons(const Block& q, const BarSlot& upperLeft, const BarSlot& upperRight, const BarSlot& across,
+                           int buttonHeight);
+    // Types 1 and 6: the icons above, each centred over an upper button.
+    void buildBlockUnderIcons(bool speaker, bool clock, const BarSlot& upperLeft, const BarSlot& upperRight,
+                              const BarSlot& across);
+    // MINĄŁ CZAS, DOBRZE, ŹLE from q's left edge on; `next` left of q.
+    void buildRowOfThree(const Block& q, const BarSlot* next);
+    // `main` centred, `upper` above `lower` in a column right of it, `aside`
+    // (none when null) left of it.
+    void buildCentredTrio(const BarSlot& main, const BarSlot& upper, const BarSlot& lower, const BarSlot* aside);
+    // DALEJ centred from the bar's top margin to its bottom one, `aside`
+    // (none when null) left of it.
+    void buildCentredDalej(const BarSlot* aside);
+    // Height and Top that stand the buttons (null ones skipped) on `bottom`.
+    static void standOn(int bottom, int height, std::initializer_list<ControlButton*> buttons);
+    ControlButton* barButton(const BarSlot& slot);
     void highlightOnPress(ControlButton* button);
-    ControlButton* centredButton(ControlButton*& slot, const char* name, const char* caption);
+    ControlButton* centredButton(const BarSlot& slot);
+    // A seventh of the bar wide, as high as `main`, a hundredth of the bar's
+    // width left of it; lights up while pressed.
+    void placeLeftOf(ControlButton* button, const ControlButton* main);
     void buildPanelInfo();
     // s times an integer, in floating point from the single-precision factor.
-    double s(int n) const { return static_cast<double>(marginFactor) * n; }
+    double s(int n) const { return static_cast<double>(MarginFactor) * n; }
 };

@@ -13,9 +13,7 @@
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
     InitBounds(185, 41);
-    auto* widget = new Hosted<QWidget>(this);
-    widget->setFocusPolicy(Qt::NoFocus);
-    AttachWidget(widget);
+    AttachPlainWidget();
 }
 
 void TPanel::framesChanged() {
@@ -132,12 +130,14 @@ void TImage::Paint() {
     if (stretch_) {
         w = GetWidth();
         h = GetHeight();
-        if (proportional_) {
-            double scale = std::min(static_cast<double>(GetWidth()) / graphic->Width,
-                                    static_cast<double>(GetHeight()) / graphic->Height);
-            w = static_cast<int>(graphic->Width * scale);
-            h = static_cast<int>(graphic->Height * scale);
-        }
+    }
+    // Proportional keeps the aspect: with Stretch the picture fits the control,
+    // without it only a picture larger than the control shrinks to fit.
+    if (proportional_ && (stretch_ || w > GetWidth() || h > GetHeight())) {
+        double scale = std::min(static_cast<double>(GetWidth()) / graphic->Width,
+                                static_cast<double>(GetHeight()) / graphic->Height);
+        w = static_cast<int>(graphic->Width * scale);
+        h = static_cast<int>(graphic->Height * scale);
     }
     int x = center_ ? (GetWidth() - w) / 2 : 0;
     int y = center_ ? (GetHeight() - h) / 2 : 0;

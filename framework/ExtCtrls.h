@@ -69,8 +69,9 @@ private:
 };
 
 // Shows its picture: at its own size in the top left corner (or centred
-// with Center), or scaled to the control with Stretch (keeping its proportions
-// with Proportional).
+// with Center), or scaled to the control with Stretch. Proportional keeps the
+// picture's proportions and shrinks one larger than the control to fit; with
+// Stretch it enlarges a smaller one as well.
 class TImage : public TGraphicControl {
 public:
     explicit TImage(TComponent* AOwner);

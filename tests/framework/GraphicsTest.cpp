@@ -93,6 +93,52 @@ TEST(SpeedButton, PaintIsReplacedAndClicksComeOnReleaseOverIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "click", "down", "up"}));
 }
 
+TEST(Pictures, AProportionalImageShrinksALargerPictureToFitAndNeverEnlarges) {
+    // Green on the left half, red on the right: where red shows tells how
+    // the picture was scaled.
+    auto halves = [](int w, int h) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(QColor(0, 255, 0));
+        for (int y = 0; y < h; ++y)
+            for (int x = w / 2; x < w; ++x) image.setPixelColor(x, y, QColor(255, 0, 0));
+        return image;
+    };
+    const QColor green(0, 255, 0), red(255, 0, 0), white(255, 255, 255);
+    struct Probe {
+        int x, y;
+        QColor colour;
+    };
+    struct {
+        const char* what;
+        int width, height;
+        bool proportional, stretch;
+        std::vector<Probe> probes;  // points inside the 40 by 30 image
+    } cases[] = {
+        {"larger, shrunk whole", 80, 60, true, false, {{35, 25, red}, {5, 5, green}}},
+        {"wider, shrunk keeping its aspect", 80, 20, true, false, {{35, 5, red}, {5, 5, green}, {20, 20, white}}},
+        {"smaller, kept at its size", 8, 6, true, false, {{6, 3, red}, {2, 3, green}, {20, 20, white}}},
+        {"smaller, stretched", 8, 6, true, true, {{35, 25, red}, {5, 5, green}}},
+        {"larger, cropped", 80, 60, false, false, {{35, 25, green}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 100, 100);
+        form.Color = clWhite;
+        auto* image = new TImage(&form);
+        image->Parent = &form;
+        image->SetBounds(10, 10, 40, 30);
+        image->Proportional = c.proportional;
+        image->Stretch = c.stretch;
+        image->Picture->Graphic = new TBitmap();
+        TMemoryStream bmp = streamOf(BmpOf(halves(c.width, c.height)));
+        image->Picture->Graphic->LoadFromStream(&bmp);
+        form.Show();
+        const QImage shot = form.Widget()->grab().toImage();
+        for (const Probe& p : c.probes) EXPECT_EQ(shot.pixelColor(10 + p.x, 10 + p.y), p.colour) << p.x << "," << p.y;
+    }
+}
+
 TEST(Pictures, BitmapsAndJpegsLoadFromAMemoryStream) {
     TImage image(nullptr);
     auto* bitmap = new TBitmap();
