@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr WORD keyLeft = 37, keyUp = 38, keyRight = 39, keyDown = 40;
-
 struct Window {
     Window() : form(nullptr) {
         form.SetBounds(0, 0, 1000, 300);
@@ -38,14 +36,14 @@ struct Window {
 // arrow keys may then move the selection over the hidden slots.
 void checkKeys(const TKbdPanel& keyboard, bool listJustSet) {
     const int inUse = keyboard.getKeysInUse();
-    FUZZ_CHECK(inUse >= 0 && inUse <= TKbdPanel::slotCount);
-    for (int slot = 0; slot < TKbdPanel::slotCount; ++slot) {
+    FUZZ_CHECK(inUse >= 0 && inUse <= TKbdPanel::SlotCount);
+    for (int slot = 0; slot < TKbdPanel::SlotCount; ++slot) {
         FUZZ_CHECK(keyboard.frame(slot)->Visible == (slot < inUse));
         FUZZ_CHECK(keyboard.letter(slot)->Visible == (slot < inUse));
     }
     FUZZ_CHECK(keyboard.getRows() == (inUse > 24 ? 2 : 1));
     const int selected = keyboard.getSelectedKey();
-    FUZZ_CHECK(inUse > 0 ? selected >= 0 && selected < inUse : !listJustSet || selected == TKbdPanel::slotCount - 1);
+    FUZZ_CHECK(inUse > 0 ? selected >= 0 && selected < inUse : !listJustSet || selected == TKbdPanel::SlotCount - 1);
     FUZZ_CHECK(keyboard.selectedLetter().IsEmpty() == (inUse == 0));
 }
 
@@ -64,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkKeys(keyboard, /*listJustSet=*/true);
     keyboard.activate();
     // Along the row to its end, down, back along the row, up.
-    for (WORD key : {keyRight, keyDown, keyLeft, keyUp}) {
-        for (int step = 0; step < TKbdPanel::slotCount; ++step) {
+    for (WORD key : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP}) {
+        for (int step = 0; step < TKbdPanel::SlotCount; ++step) {
             const int before = keyboard.getSelectedKey();
             WORD code = key;
             keyboard.keyDown(nullptr, code, {});
             keyboard.keyUp(nullptr, code, {});
             checkKeys(keyboard, /*listJustSet=*/false);
-            if (keyboard.getSelectedKey() == before || key == keyDown || key == keyUp) break;
+            if (keyboard.getSelectedKey() == before || key == VK_DOWN || key == VK_UP) break;
         }
     }
     return 0;
