@@ -11,21 +11,23 @@
 # keep it in tests/fuzz/regressions/<target>/ and mend the fault: the
 # ordinary tests replay that folder.
 #
-# Why libFuzzer with clang on a code page 1250 copy of the sources. The
-# module's narrow literals are code page 1250 bytes because GCC compiles the
-# UTF-8 sources with -fexec-charset=CP1250, and the readers under test compare
-# with exactly such literals ("POZIOM", the en dash, the keyboard's letters).
-# Clang has no such option, but it copies the bytes of a narrow literal as
-# they stand in the source, so the sources recoded to code page 1250 (iconv)
-# give it the same literals; it refuses such bytes only in u"" and u8""
-# literals, which no code under fuzzing holds outside ASCII (a build error
-# would say so). AFL++'s GCC plugin would fuzz the GCC build itself, but
-# Debian's (4.04c) was built for another build of GCC 12 and refuses to load
-# ("GCC and plugin have incompatible versions"), and its older assembler
-# instrumentation has no persistent mode: every input would start Qt anew.
-# libFuzzer runs the targets in process, with edge and comparison coverage.
-# The copy and its build live in $ZOL_FUZZ_BUILD; the normal build is not
-# touched beyond making the seed corpus (from the packed resources, by GCC).
+# Why libFuzzer with clang on a recoded copy of the sources. The module's
+# narrow literals are code page 1250 bytes because GCC compiles the UTF-8
+# sources with -fexec-charset=CP1250, and the readers under test compare with
+# exactly such literals ("POZIOM", the en dash, the keyboard's letters).
+# Clang has no such option. Recoding whole files to code page 1250 (iconv)
+# would do for the narrow literals, whose bytes clang copies as they stand,
+# but it spoils the u"" literals the framework holds ("Ponów"), which clang
+# then refuses. So the copy is made by zolrecode (tools/LiteralRecoding.h):
+# only the narrow literals change, each character outside ASCII becoming the
+# octal escape of its code page 1250 byte, exactly as GCC would store it.
+# AFL++'s GCC plugin would fuzz the GCC build itself, but Debian's (4.04c)
+# was built for another build of GCC 12 and refuses to load ("GCC and plugin
+# have incompatible versions"), and its older assembler instrumentation has
+# no persistent mode: every input would start Qt anew. libFuzzer runs the
+# targets in process, with edge and comparison coverage. The copy and its
+# build live in $ZOL_FUZZ_BUILD; the normal build is not touched beyond
+# building zolrecode and the seed corpus (from the packed resources).
 # Libraries outside the project (Qt, SDL, libjpeg) run uninstrumented: their
 # crashes and the sanitizers' checks of their calls into the C library still
 # count, their branches do not guide the fuzzer.
@@ -58,15 +60,16 @@ fi
 # other packages come from tools/setup.sh.
 bash "$ZOL_ROOT/tools/install-packages.sh" clang libclang-rt-dev
 
-# The seed corpus, made by the normal build from the packed resources.
+# The seed corpus, made by the normal build from the packed resources, and
+# the recoder of the copy.
 [[ -f $ZOL_BUILD/build.ninja ]] || cmake -S "$ZOL_ROOT" -B "$ZOL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ZOL_BUILD" -j6 --target fuzz_corpus
+cmake --build "$ZOL_BUILD" -j6 --target fuzz_corpus zolrecode
 seeds=$ZOL_BUILD/tests/fuzz/seeds
 
-# The code page 1250 copy: every file of the worktree (committed or not),
-# C++ sources recoded, each written only when it changed, so that the fuzz
-# build stays incremental. Its top CMakeLists asks for the code page GCC's
-# way; clang takes the recoded bytes as they are.
+# The copy: every file of the worktree (committed or not), C++ sources with
+# their narrow literals recoded, each written only when it changed, so that
+# the fuzz build stays incremental. Its top CMakeLists asks for the code page
+# GCC's way; clang is left its default, the escapes say it all.
 copy=$ZOL_FUZZ_BUILD/source
 mkdir -p "$copy"
 files=$ZOL_FUZZ_BUILD/source.files
@@ -78,17 +81,16 @@ comm -z -13 <(sort -z "$files") <(cd "$copy" && find . -type f -printf '%P\0' | 
 while IFS= read -r -d '' f; do
     mkdir -p "$copy/$(dirname "$f")"
     case $f in
-    # A file with characters code page 1250 lacks (tests of the recoding)
-    # stays as it is, made to stop any build that would compile it.
-    *.cpp | *.h) iconv -f UTF-8 -t CP1250 "$ZOL_ROOT/$f" >"$copy/$f.new" 2>/dev/null ||
-        { echo "#error \"$f is not code page 1250\""; cat "$ZOL_ROOT/$f"; } >"$copy/$f.new" ;;
-    CMakeLists.txt) sed 's/-fexec-charset=CP1250/-fexec-charset=UTF-8 -Wno-invalid-source-encoding/' \
-        "$ZOL_ROOT/$f" >"$copy/$f.new" ;;
+    # A file GCC could not compile either (tests of the recoding) stays as
+    # it is, made to stop any build that would compile it.
+    *.cpp | *.h) "$ZOL_BUILD/bin/zolrecode" "$ZOL_ROOT/$f" "$copy/$f.new" 2>/dev/null ||
+        { echo "#error \"$f has narrow literals without code page 1250 form\""; cat "$ZOL_ROOT/$f"; } >"$copy/$f.new" ;;
+    CMakeLists.txt) sed 's/-fexec-charset=CP1250//' "$ZOL_ROOT/$f" >"$copy/$f.new" ;;
     *) cp "$ZOL_ROOT/$f" "$copy/$f.new" ;;
     esac
     if cmp -s "$copy/$f.new" "$copy/$f"; then rm "$copy/$f.new"; else mv "$copy/$f.new" "$copy/$f"; fi
 done <"$files"
-grep -q -- '-fexec-charset=UTF-8 -Wno-invalid-source-encoding' "$copy/CMakeLists.txt" || {
+! grep -q -- '-fexec-charset' "$copy/CMakeLists.txt" && grep -q -- '-fexec-charset=CP1250' "$ZOL_ROOT/CMakeLists.txt" || {
     echo "fuzz.sh: the code page option of CMakeLists.txt has changed; adapt the copy" >&2
     exit 1
 }
