@@ -108,6 +108,10 @@ int ShowExerForm(long hostValue1, long hostValue2) {
             return -1;
         }
         window->ShowModal();
+        // The loop also ends, without a close, when the host's application
+        // quits under it: the training is closed here then, so its result
+        // is logged and handed over all the same.
+        if (window->controlBar) window->Close();
         return 0;
     } catch (const Exception& error) {
         showTrainingError(error.Message);

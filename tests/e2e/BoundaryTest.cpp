@@ -9,6 +9,7 @@
 
 #include <dlfcn.h>
 #include <QApplication>
+#include <QTimer>
 
 #include <array>
 #include <cstring>
@@ -231,4 +232,25 @@ TEST(Boundary, ExceptionInTrainingStart) {
     whenShown(escEsc);
     EXPECT_EQ(module.library.ShowExerForm(1, 2), 0);
     EXPECT_EQ(Results::calls, 1);
+}
+
+// The host's application quitting ends the training's modal loop without a
+// close; the module closes the training itself, so its result is still
+// logged and handed over, once.
+TEST(Boundary, TheHostQuittingDuringATrainingStillHandsItsResultOver) {
+    ZOL_NEEDS_ARCHIVE();
+    Module module(ZOL_MODULE);
+    ASSERT_EQ(module.init(), 0);
+    module.library.SetCallbackFunction(&Results::onResults);
+    Results::resetCalls();
+    whenShown([] { QCoreApplication::exit(0); });
+    EXPECT_EQ(module.library.ShowExerForm(4, 5), 0);
+    // Every loop ends at once while the application quits: let this one
+    // end it, so the module can be finalised as a host would at its exit.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    ASSERT_EQ(Results::calls, 1);
+    EXPECT_EQ(Results::received.back().hostValue1, 4);
+    EXPECT_EQ(Results::received.back().total, 0);
+    EXPECT_FALSE(Results::received.back().usrBreak);
 }
