@@ -145,7 +145,10 @@ void TForm::VisibleChanged() {
 
 void TForm::SetModalResult(TModalResult value) {
     modalResult_ = value;
-    if (value != mrNone && loop_) loop_->exit();
+    if (value != mrNone && loop_) {
+        loopEnded_ = true;
+        loop_->exit();
+    }
 }
 
 bool TForm::runClose(TCloseAction& action) {
@@ -155,16 +158,31 @@ bool TForm::runClose(TCloseAction& action) {
     return action != caNone;
 }
 
+bool TForm::closeModal() {
+    // A close handler that fails keeps the form open, as one that refuses
+    // does; its exception is shown like any handler's.
+    bool closes = false;
+    GuardHandler([&] {
+        TCloseAction action;
+        closes = runClose(action);
+    });
+    if (!closes) modalResult_ = mrNone;
+    return closes;
+}
+
 TModalResult TForm::ShowModal() {
     if (GetVisible() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
     modal_ = true;
     modalResult_ = mrNone;
     Widget()->setWindowModality(Qt::ApplicationModal);
+    // On every way out (a result, the application quitting, an exception
+    // from OnShow) the form is hidden and can be shown modally again.
     struct Restore {
         TForm* form;
         ~Restore() {
             form->loop_ = nullptr;
             form->modal_ = false;
+            form->Hide();
             form->Widget()->setWindowModality(Qt::NonModal);
         }
     } restore{this};
@@ -172,14 +190,19 @@ TModalResult TForm::ShowModal() {
     QEventLoop loop;
     loop_ = &loop;
     for (;;) {
-        if (modalResult_ == mrNone) loop.exec();
-        if (modalResult_ == mrNone) continue;
-        TCloseAction action;
-        if (runClose(action)) break;
-        modalResult_ = mrNone;
+        if (modalResult_ == mrNone) {
+            loopEnded_ = false;
+            loop.exec();
+            // Ended by no result of ours: the application is quitting, and
+            // every loop it runs from now on returns at once. The form gives
+            // up without a close.
+            if (!loopEnded_) {
+                modalResult_ = mrCancel;
+                break;
+            }
+        }
+        if (modalResult_ != mrNone && closeModal()) break;
     }
-    loop_ = nullptr;
-    Hide();
     return modalResult_;
 }
 

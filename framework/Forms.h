@@ -4,7 +4,8 @@
 // window manager draws any frame outside it), so Width == ClientWidth.
 //
 // ShowModal raises OnShow before its loop and returns the ModalResult that
-// ended it. While the form is modal, Close() only sets ModalResult to
+// ended it; mrCancel when the application quits under it. The form is hidden
+// on every way out. While the form is modal, Close() only sets ModalResult to
 // mrCancel: OnClose runs when the running handler has returned and control is
 // back in the modal loop. Otherwise Close() runs OnClose at once. Enter
 // presses the Default button, Esc the Cancel button; the close box closes.
@@ -78,6 +79,8 @@ private:
     void applyWindowFlags();
     // OnClose with the default action; false when the handler kept the form.
     bool runClose(TCloseAction& action);
+    // OnClose for the modal result just set; false when the form stays open.
+    bool closeModal();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TWindowState windowState_ = wsNormal;
@@ -85,6 +88,8 @@ private:
     TRect normalBounds_;
     bool modal_ = false;
     class QEventLoop* loop_ = nullptr;
+    // The modal loop was ended by a result, not by the application.
+    bool loopEnded_ = false;
 };
 
 namespace Forms {

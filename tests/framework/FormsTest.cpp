@@ -1,6 +1,7 @@
 // Forms: modal showing and closing, dialog keys, maximising, the screen.
 #include "Dialogs.h"
 #include "Forms.h"
+#include "ModalRunner.h"
 #include "StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -143,14 +144,68 @@ TEST(Form, ShowModalOnAVisibleFormIsRefused) {
     EXPECT_THROW(form.ShowModal(), EInvalidOperation);
 }
 
-TEST(Form, AnExceptionInOnShowLeavesShowModal) {
+TEST(Form, AnExceptionInOnShowLeavesShowModalWithTheFormHidden) {
     TForm form(nullptr);
     form.OnShow = [](TObject*) { throw Exception("show failed"); };
     EXPECT_THROW(form.ShowModal(), Exception);
     EXPECT_FALSE(form.Modal());
+    EXPECT_FALSE(form.Visible());
     int closes = 0;
     form.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
     form.Close();  // the form is no longer modal: closes at once
+    EXPECT_EQ(closes, 1);
+    form.OnShow = nullptr;
+    EXPECT_EQ(RunModal(&form, [&] { form.ModalResult = mrOk; }), mrOk);  // and can be shown modally again
+}
+
+TEST(Form, AFailingCloseHandlerIsShownAndTheFormStaysUsable) {
+    DialogResponder responder;
+    TForm form(nullptr);
+    int closes = 0;
+    form.OnClose = [&](TObject*, TCloseAction&) {
+        if (++closes == 1) throw Exception("Nie zapisano wyników.");
+    };
+    EXPECT_EQ(RunModal(&form, Steps({
+                                  [&] { form.Widget()->close(); },  // the close box; OnClose fails
+                                  [&] {
+                                      EXPECT_TRUE(form.Visible());  // still open, for another try
+                                      form.ModalResult = mrOk;
+                                  },
+                              })),
+              mrOk);
+    ASSERT_EQ(responder.shown.size(), 1u);
+    EXPECT_EQ(responder.shown[0].text, "Nie zapisano wyników.");
+    EXPECT_EQ(responder.shown[0].kind, mtError);
+    EXPECT_FALSE(form.Visible());
+    // One failed close blocks no later showing.
+    EXPECT_EQ(RunModal(&form, [&] { form.ModalResult = mrCancel; }), mrCancel);
+    EXPECT_EQ(closes, 3);
+}
+
+namespace {
+
+// After QCoreApplication::exit every event loop returns at once until the
+// application's own loop has run and ended; the test's process goes on.
+void endQuitting() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+}  // namespace
+
+TEST(Form, TheApplicationQuittingEndsShowModalWithCancel) {
+    TForm form(nullptr);
+    int closes = 0;
+    form.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    inModalLoop([] { QCoreApplication::exit(0); });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.Widget()->isVisible());
+    // While the application is quitting a new modal showing ends at once.
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(closes, 0);  // given up, not closed
+    endQuitting();
+    EXPECT_EQ(RunModal(&form, [&] { form.ModalResult = mrOk; }), mrOk);
     EXPECT_EQ(closes, 1);
 }
 

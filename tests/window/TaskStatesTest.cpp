@@ -1,0 +1,284 @@
+// The one-second state machine: its waits at each tempo, Esc in every
+// state, the end by the training time, a resize during a task, and the
+// states that are never entered.
+#include "WindowFixture.h"
+
+#include "ModalRunner.h"
+
+#include <cmath>
+
+using windowtest::handedOver;
+using TS = TKolvarieDremataMainForm;
+
+TEST_F(WindowTest, WaitsAreDividedByTheTempo) {
+    // Ticks spent in the instruction, the submitted state, the answer shown
+    // after a right answer and "KONIEC TRENINGU".
+    const struct {
+        int comboIndex, instruction, submitted, shown, ending;
+    } cases[] = {
+        {0, 6, 2, 6, 8},
+        {1, 3, 1, 3, 4},
+        {2, 2, 1, 2, 3},
+        // No tempo chosen: the slowest, not a division by zero.
+        {-1, 6, 2, 6, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comboIndex);
+        TearDown();
+        SetUp();
+        settings().CBSzybkosc->ItemIndex = c.comboIndex;
+        settings().EPoziom->Text = "5";
+        show();
+        EXPECT_EQ(tickUntilLeft(TS::tsInstruction), c.instruction);
+        type(answer());
+        press(VK_RETURN);
+        EXPECT_EQ(tickUntilLeft(TS::tsSubmitted), c.submitted);
+        EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), c.shown);
+        EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
+        ASSERT_EQ(state(), TS::tsEnding);
+        EXPECT_EQ(tickUntilLeft(TS::tsEnding), c.ending);
+        EXPECT_FALSE(window->Visible);
+    }
+}
+
+class EscTest : public WindowTest {
+protected:
+    // Drives the first task into a state; true when it got there.
+    bool reach(int target) {
+        if (target == TS::tsWrongAnalysis) settings().RBAnaliza->Checked = true;
+        if (target == TS::tsTimeOver) {
+            settings().CkCzasReakcji->Checked = true;
+            settings().ECzasReakcji->Text = "1";
+        }
+        if (target == TS::tsLevelMessage) settings().CkInformacjaZmianyPoziomu->Checked = true;
+        show();
+        if (target == TS::tsInstruction) return state() == target;
+        tick(3);
+        switch (target) {
+            case TS::tsPaused:
+                press(VK_PAUSE);
+                break;
+            case TS::tsSubmitted:
+                press(VK_RETURN);
+                break;
+            case TS::tsWrongDetection:
+            case TS::tsWrongAnalysis:
+                press(VK_RETURN);
+                tick();
+                break;
+            case TS::tsBeforeCorrection:
+                press(VK_RETURN);
+                tick(4);
+                break;
+            case TS::tsAnswerShown:
+                type(answer());
+                press(VK_RETURN);
+                tick();
+                break;
+            case TS::tsMessage:
+                type(answer());
+                press(VK_RETURN);
+                tick(4);
+                break;
+            case TS::tsTimeOver:
+                tick(61);
+                break;
+            case TS::tsLevelMessage:
+                answerAfter(1, answer());
+                tickToAnswering();
+                answerAfter(1, answer());
+                tick(5);
+                break;
+            case TS::tsEnding:
+                press(VK_ESCAPE);
+                break;
+        }
+        return state() == target;
+    }
+};
+
+TEST_F(EscTest, EscInAnyStateEndsTheTrainingWithOneHandOver) {
+    for (int s :
+         {TS::tsInstruction, TS::tsAnswering, TS::tsPaused, TS::tsWrongDetection, TS::tsWrongAnalysis, TS::tsMessage,
+          TS::tsSubmitted, TS::tsAnswerShown, TS::tsTimeOver, TS::tsBeforeCorrection, TS::tsLevelMessage}) {
+        SCOPED_TRACE(s);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(reach(s));
+        press(VK_ESCAPE);
+        EXPECT_EQ(state(), TS::tsEnding);
+        EXPECT_EQ(info(), "KONIEC TRENINGU");
+        // A run-down cut short gives the cursor keys their throttle back.
+        window->TimerOpoznienie->Tick();
+        EXPECT_FALSE(window->TimerOpoznienie->Enabled);
+        EXPECT_EQ(window->TimerOpoznienie->Interval(), 200u);
+        EXPECT_FALSE(window->PCenter->Visible);
+        EXPECT_FALSE(window->infoPanel->Visible);
+        EXPECT_TRUE(handedOver().empty());
+        // The message stands 7 / tempo ticks, then the window closes.
+        EXPECT_EQ(tickUntilLeft(TS::tsEnding), 4);
+        EXPECT_FALSE(window->Visible);
+        ASSERT_EQ(handedOver().size(), 1u);
+        EXPECT_TRUE(handedOver()[0].usrBreak);
+    }
+}
+
+TEST_F(EscTest, ASecondEscDuringTheEndClosesAtOnce) {
+    ASSERT_TRUE(reach(TS::tsEnding));
+    press(VK_ESCAPE);
+    EXPECT_FALSE(window->Visible);
+    EXPECT_EQ(handedOver().size(), 1u);
+    // Nothing reaches the freed controls afterwards.
+    tick();
+    press(VK_RETURN);
+    window->PTakClick(nullptr);
+    EXPECT_EQ(handedOver().size(), 1u);
+}
+
+TEST_F(WindowTest, TheTrainingTimeEndsTheTrainingAfterTheTaskWithoutStoringIt) {
+    settings().CkCzasTreningu->Checked = true;
+    settings().ECzasTreningu->Text = "5";
+    settings().CkCzasReakcji->Checked = true;
+    settings().ECzasReakcji->Text = "5";
+    show();
+    tick(3);
+    answerAfter(3, answer());
+    tickToAnswering();
+    // Past the training time the reaction time is no longer watched: this
+    // task's would run out 312 s into the training.
+    tick(320);
+    EXPECT_EQ(state(), TS::tsAnswering);
+    answerAfter(0, answer());
+    tick(5);
+    EXPECT_EQ(state(), TS::tsTrainingOver);
+    EXPECT_EQ(info(), "MINĄŁ CZAS TRENINGU");
+    EXPECT_TRUE(window->inputLocked);
+    press(VK_ESCAPE);
+    EXPECT_EQ(state(), TS::tsTrainingOver);
+    // A resize must not restart tasks with the keys locked.
+    window->SetBounds(0, 0, 1000, 700);
+    EXPECT_EQ(state(), TS::tsTrainingOver);
+    EXPECT_EQ(tickUntilLeft(TS::tsTrainingOver), 4);
+    EXPECT_FALSE(window->Visible);
+    ASSERT_EQ(handedOver().size(), 1u);
+    EXPECT_EQ(handedOver()[0].total, 1);
+    EXPECT_FALSE(handedOver()[0].usrBreak);
+}
+
+TEST_F(WindowTest, AResizeDuringATaskDropsItAndPutsUpTheNext) {
+    settings().EPoziom->Text = "2";
+    show();
+    tick(3);
+    type("cie");
+    window->SetBounds(0, 0, 1000, 700);
+    EXPECT_EQ(state(), TS::tsInstruction);
+    EXPECT_EQ(window->controlBar->Top, 700 - 700 / 8);
+    tick();
+    // Level 2 is used up without a result, so the next task is a level lower.
+    EXPECT_EQ(state(), TS::tsAnswering);
+    EXPECT_EQ(answer(), "ciemna");
+    EXPECT_EQ(cells(), "______");
+    EXPECT_TRUE(window->scenario.taskResults.empty());
+}
+
+TEST_F(WindowTest, AResizeDuringAPauseTakesThePauseSummaryAway) {
+    show();
+    tick(3);
+    press(VK_PAUSE);
+    ASSERT_TRUE(window->infoPanel->Visible);
+    window->SetBounds(0, 0, 1000, 700);
+    EXPECT_FALSE(window->infoPanel->Visible);
+    EXPECT_EQ(state(), TS::tsInstruction);
+}
+
+TEST_F(WindowTest, StatesNeverEnteredDoNothingOnATick) {
+    show();
+    tick(3);
+    for (int s : {11, 13, 14, 16, -1}) {
+        SCOPED_TRACE(s);
+        task().state = s;
+        task().countdown = 0;
+        const TDateTime excluded = task().getExcludedTime();
+        tick(3);
+        EXPECT_EQ(state(), s);
+        EXPECT_EQ(task().countdown, 0);
+        EXPECT_EQ(task().getExcludedTime(), excluded);
+    }
+}
+
+TEST_F(WindowTest, PauseOutsideAnsweringDoesNothing) {
+    show();
+    press(VK_PAUSE);
+    EXPECT_EQ(state(), TS::tsInstruction);
+    tick(3);
+    press(VK_RETURN);
+    press(VK_PAUSE);
+    EXPECT_EQ(state(), TS::tsSubmitted);
+}
+
+TEST_F(WindowTest, ThePauseSummaryShowsTheTrainingsStartLevel) {
+    settings().EPoziom->Text = "2";
+    show();
+    tick(3);
+    press(VK_PAUSE);
+    EXPECT_EQ(window->infoPanel->LPoczatkowyVal->Caption(), AnsiString("2"));
+    EXPECT_EQ(task().pauseCount, 1);
+    tick(2);
+    EXPECT_EQ(std::llround(window->scenario.pauseTotal * SecsPerDay), 2);
+    EXPECT_EQ(std::llround(task().getExcludedTime() * SecsPerDay), 2);
+}
+
+TEST_F(WindowTest, KeypadPlusSkipsTheTaskWithoutAResult) {
+    settings().EPoziom->Text = "2";
+    show();
+    tick(3);
+    ASSERT_EQ(answer(), "zimna");
+    press(VK_ADD);
+    // The one-item level is used up with no result: 0 % lowers the level.
+    EXPECT_EQ(answer(), "ciemna");
+    EXPECT_EQ(state(), TS::tsAnswering);
+    EXPECT_TRUE(window->scenario.taskResults.empty());
+}
+
+TEST_F(WindowTest, KeypadStarAsksForTheTempoForTheRestOfTheTraining) {
+    show();
+    tick(3);
+    RunModalOpenedBy(
+        [&] {
+            press(VK_MULTIPLY);
+            return 0;
+        },
+        [](TForm* form) {
+            // The dialog's last choice is "szybkie"; its button closes it.
+            for (int i = 0; i < form->ControlCount; ++i)
+                if (auto* group = dynamic_cast<TGroupBox*>(static_cast<TControl*>(form->Controls[i])))
+                    dynamic_cast<TRadioButton*>(static_cast<TControl*>(group->Controls[2]))->Checked = true;
+            form->ModalResult = mrOk;
+        });
+    EXPECT_EQ(window->tempo, 3);
+    EXPECT_EQ(window->scenario.properties.tempo, 3);
+    EXPECT_EQ(settings().CBSzybkosc->ItemIndex(), 1);
+    type(answer());
+    press(VK_RETURN);
+    EXPECT_EQ(tickUntilLeft(TS::tsSubmitted), 1);
+    EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), 2);
+}
+
+TEST_F(WindowTest, DiagnosticsDescribeTheLevelAndTheDraw) {
+    settings().CkPoziomMaterial->Checked = true;
+    settings().RBPary->Checked = true;
+    settings().EPoziomMaterial->Text = "2";
+    show();
+    tick(3);
+    ASSERT_EQ(answer(), "beczy");
+    press(VK_DIVIDE);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, mtInformation);
+    EXPECT_EQ(std::string(dialogs.shown[0].text.c_str()),
+              "Poziom abs. \t\t= \t5\nMateriał zbiorczy \t= \t[  ]\nPoziom \t\t\t= \t" +
+                  std::string(settings().EPoziom->Text().c_str()) +
+                  "\nMateriał ćwicz. \t\t= \t[x]\nPoziom \t\t\t= \t2\nKategoria \t\t= \tKolvarie - pary"
+                  "\nNr ćwicz. \t\t= \t1\nZost./Wsz. \t\t= \t0 / 1\nWylosowane \t\t= \tx"
+                  "\nPrawidłowe \t\t= \t<beczy>\nFontSize \t\t= \t" +
+                  std::to_string(window->cellLabel(0, 0)->Font->Size));
+}

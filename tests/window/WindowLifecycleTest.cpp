@@ -1,0 +1,122 @@
+// Showing, resizing and closing the window: the start of a training, the
+// hand-over of its results and the two closing log lines.
+#include "WindowFixture.h"
+
+#include "ControlPanel.h"
+#include "InfoPanel.h"
+#include "TGotowe.h"
+#include "TLInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+using windowtest::handedOver;
+
+TEST_F(WindowTest, ShowStartsTheInstructionWithTheBarAlongTheBottom) {
+    show();
+    EXPECT_EQ(state(), TKolvarieDremataMainForm::tsInstruction);
+    EXPECT_EQ(task().countdown, 5 / 2);
+    EXPECT_EQ(info(), "Proszę wpisać brakujące litery.");
+    EXPECT_EQ(window->infoLabel()->Font->Size, 32);
+    EXPECT_EQ(window->infoLabel()->Top, 256);
+    ASSERT_NE(window->controlBar, nullptr);
+    EXPECT_EQ(window->controlBar->Width, 1024);
+    EXPECT_EQ(window->controlBar->Height, 96);
+    EXPECT_EQ(window->controlBar->Top, 672);
+    EXPECT_EQ(window->Font->Size, 38);
+    EXPECT_FALSE(window->PCenter->Visible);
+    EXPECT_TRUE(window->TimerSec->Enabled);
+    EXPECT_EQ(window->WindowState(), wsMaximized);
+    EXPECT_EQ(window->BorderStyle(), bsNone);
+}
+
+TEST_F(WindowTest, EscDuringTheInstructionHandsOverAnEmptyTrainingOnce) {
+    show();
+    tick();
+    press(VK_ESCAPE);
+    EXPECT_EQ(state(), TKolvarieDremataMainForm::tsEnding);
+    EXPECT_EQ(info(), "KONIEC TRENINGU");
+    press(VK_ESCAPE);
+    ASSERT_EQ(handedOver().size(), 1u);
+    const TRN_RESULTS& r = handedOver()[0];
+    EXPECT_EQ(r.total, 0);
+    EXPECT_TRUE(r.usrBreak);
+    EXPECT_EQ(r.percent, 0.0);
+    EXPECT_EQ(r.hostValue1, 7);
+    EXPECT_EQ(r.hostValue2, 9);
+    EXPECT_EQ(lastLogLine("Ustawienia:"),
+              "09:00:01 > Ustawienia: LevelStart=100;LevelStop=0;Correct=0;Incorrect=0;Total=0;TimeExp=0;");
+    const std::string close = lastLogLine("Zamknięcie:");
+    const std::string head = "09:00:01 > Zamknięcie: Ekranow=0;CzasPracy=00:00:01;Percent=0;UsrBreak=1;Props=";
+    EXPECT_EQ(close.substr(0, head.size()), head);
+    EXPECT_EQ(close.substr(close.size() - 9), ";Script=;");
+    EXPECT_EQ(window->controlBar, nullptr);
+}
+
+TEST_F(WindowTest, ASecondTrainingStartsWhereTheFirstLeftTheLevel) {
+    show();
+    tick(3);
+    for (int i = 0; i < 4; ++i) {
+        answerAfter(1, answer());
+        tickToAnswering();
+    }
+    ASSERT_FALSE(window->Visible);
+    ASSERT_EQ(handedOver().size(), 1u);
+    EXPECT_EQ(settings().EPoziom->Text(), AnsiString("5"));
+    EXPECT_EQ(window->controlBar, nullptr);
+    EXPECT_EQ(window->cellLabel(0, 0), nullptr);
+
+    show();
+    EXPECT_NE(window->controlBar, nullptr);
+    EXPECT_NE(window->cellLabel(0, 0), nullptr);
+    EXPECT_EQ(window->startLevel, 5);
+    tick(3);
+    EXPECT_EQ(answer(), "beczy");
+    const std::vector<std::string> lines = logLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Właściwości:") != std::string::npos; }),
+              2);
+    press(VK_ESCAPE);
+    tick(4);
+    ASSERT_EQ(handedOver().size(), 2u);
+    EXPECT_EQ(handedOver()[1].total, 0);
+    EXPECT_TRUE(handedOver()[1].usrBreak);
+}
+
+TEST_F(WindowTest, ManyTrainingsLeaveNoControlsBehind) {
+    auto controlsNow = [this] {
+        return window->ControlCount() + window->PCenter->ControlCount() + window->PParent->ControlCount();
+    };
+    const int before = controlsNow();
+    for (int training = 0; training < 100; ++training) {
+        show();
+        tick(3);
+        answerAfter(1, answer());
+        tickToAnswering();
+        press(VK_ESCAPE);
+        press(VK_ESCAPE);
+        ASSERT_FALSE(window->Visible) << training;
+        ASSERT_EQ(controlsNow(), before) << training;
+    }
+    EXPECT_EQ(handedOver().size(), 100u);
+}
+
+TEST_F(WindowTest, WithTheTouchScreenThePointerIsHiddenForTheTrainingOnly) {
+    settings().CkEkran->Checked = true;
+    show();
+    EXPECT_EQ(Screen->Cursor(), crNone);
+    press(VK_ESCAPE);
+    press(VK_ESCAPE);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(WindowTest, TrainingTimeIsAtMostOneHour) {
+    const struct {
+        int minutes;
+        int seconds;
+    } cases[] = {{45, 45 * 60}, {60, 3600}, {1380, 3600}};
+    for (const auto& c : cases) {
+        window->scenario.properties.trainingTime = c.minutes;
+        EXPECT_EQ(std::llround(window->trainingTime() * SecsPerDay), c.seconds) << c.minutes;
+    }
+}

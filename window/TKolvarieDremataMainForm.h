@@ -1,0 +1,237 @@
+// The exercise window: the full-screen form in which one training runs.
+//
+// How data flows. The module creates the window once; its constructor builds
+// the form in code, constructs the scenario (engine/CThisScenario) inside it,
+// links the scenario to the settings panel and has it load the material,
+// then makes the controls that live as long as the window (the ready, yes
+// and no buttons, the time-over clock, the info label, the pause summary).
+// Each ShowModal is one training. FormShow has the scenario read the
+// settings, makes the control bar (controls/ControlPanel) and the task
+// controls, and starts the task state machine in the instruction state.
+// From then on everything happens in event handlers:
+// - TimerSec ticks once a second and steps the state of the task the
+//   scenario holds (`scenario.exercise.state`, numbered as below): it
+//   watches the reaction time, counts down the waits, shows messages and
+//   moves to the next task (…States.cpp).
+// - A task is put up by showNextTask: the scenario draws it, CDisplayPositions
+//   measures it for the window width, and the cells, texts, given letters,
+//   cursor and on-screen keyboard are laid out (…Task.cpp).
+// - Keys, clicks on the cells and on the bar's buttons, and the on-screen
+//   keyboard's notifier buttons fill the cells and submit (…Input.cpp).
+// - On submission the cells are compared with the answer, the errors marked
+//   and feedback given; the state machine then corrects or moves on
+//   (…Judging.cpp).
+// Each finished task becomes a CWyniki in the scenario. FormClose totals the
+// training, writes the two closing log lines, hands the results record to
+// the host's callback once and frees the per-training controls
+// (…MainForm.cpp).
+//
+// Every wait is a number of TimerSec ticks, every time a reading of the
+// framework's clock, so a test drives a whole training with Tick() and the
+// test clock.
+#pragma once
+
+#include "CSettingsPanelLink.h"
+#include "CThisScenario.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "ModuleApi.h"
+#include "StdCtrls.h"
+
+class CClock;
+class CDisplayPositions;
+class ControlPanel;
+class InfoPanel;
+class TGotowe;
+class TKbdPanel;
+class TLInfo;
+
+class TKolvarieDremataMainForm : public TForm {
+public:
+    // Task states (scenario.exercise.state); 11, 13, 14 and above 15 are
+    // never entered.
+    enum TaskState {
+        tsAnswering = 0,
+        tsPaused = 1,
+        tsWrongDetection = 2,
+        tsWrongAnalysis = 3,
+        tsMessage = 4,
+        tsSubmitted = 5,
+        tsAnswerShown = 6,
+        tsTimeOver = 7,
+        tsEnding = 8,
+        tsBeforeCorrection = 9,
+        tsInstruction = 10,
+        tsTrainingOver = 12,
+        tsLevelMessage = 15,
+    };
+
+    // The table of task controls: 4 rows of 16 cells, then the row controls
+    // and the five controls that live as long as the window.
+    static constexpr int MaxRows = 4;
+    static constexpr int MaxCells = 16;
+    static constexpr int CellLabels = 0;
+    static constexpr int InnerFrames = 64;
+    static constexpr int OuterFrames = 128;
+    static constexpr int RowFrames = 192;
+    static constexpr int LeftTexts = 196;
+    static constexpr int RightTexts = 200;
+    static constexpr int BoldWords = 212;
+    static constexpr int ReadyButton = 214;
+    static constexpr int YesButton = 215;
+    static constexpr int NoButton = 216;
+    static constexpr int TimeOverClock = 217;
+    static constexpr int InfoLabel = 218;
+    static constexpr int TaskControlCount = 219;
+
+    explicit TKolvarieDremataMainForm(TComponent* Owner);
+    ~TKolvarieDremataMainForm() override;
+
+    // The form's own components.
+    TPanel* PCenter;
+    TTimer* TimerSec;
+    TLabel* LDobrzeZle;
+    TTimer* TimerOpoznienie;
+    TPanel* PParent;
+    TButton* BPressNotifier;
+    TButton* BEscapeNotifier;
+    TButton* BActiveNotifier;
+    TShape* ShapeLine;
+
+    // Event handlers.
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormDestroy(TObject* Sender);
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormResize(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void TimerSecTimer(TObject* Sender);
+    void TimerOpoznienieTimer(TObject* Sender);
+    void PGotoweClick(TObject* Sender);
+    void PTakClick(TObject* Sender);
+    void PNieClick(TObject* Sender);
+    void LabelKratkaMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void BActiveNotifierClick(TObject* Sender);
+    void BPressNotifierClick(TObject* Sender);
+    void BEscapeNotifierClick(TObject* Sender);
+
+    // Lifecycle.
+    void createControls();
+    void sendResults(double percent, bool userBreak);
+    // The planned training time, at most one hour.
+    TDateTime trainingTime() const;
+    void showDiagnostics();
+
+    // State machine.
+    void showMessage(const AnsiString& text, int n);
+    void showCorrectAnswer(int n);
+    void startTimeOver();
+    void togglePause();
+    void storeTaskResult();
+    void storeResultAndShowNext();
+    void playRightSound();
+    void playWrongSound();
+    void showRightLabel();
+    void showWrongLabel();
+
+    // Presentation.
+    bool showNextTask();
+    void createCells();
+    void hideAllCells();
+    void chooseGivenLetters();
+    void showGivenLetters(int row);
+    AnsiString scatterKeys(int row);
+    void hideCursor();
+    void commitCursor();
+    void moveCursor();
+    // moveCursor with the cell as the next one.
+    void moveCursorTo(int row, int cell);
+    void cursorToFirst();
+    bool cursorLeft();
+    bool cursorRight();
+    void updateReadyButton();
+    bool allCellsFilled();
+
+    // Input.
+    void submitAnswer();
+    void arrowKey(WORD key);
+    void enterLetter(const AnsiString& letter);
+    void setupKeyboardPanel();
+    void updateKeyboardPanel();
+
+    // Judging.
+    bool isAnswerCorrect();
+    bool isRowCorrect(int row);
+    bool evaluateWhole();
+    bool evaluateWithAnalysis();
+    void giveAnswerFeedback();
+    void markErrors();
+    void clearWrongLetters();
+
+    // The task controls by kind; null where the entry is not made.
+    TLabel* cellLabel(int row, int cell) const;
+    TShape* innerFrame(int row, int cell) const;
+    TShape* outerFrame(int row, int cell) const;
+    TShape* rowFrame(int row) const;
+    TLabel* leftText(int row) const;
+    TLabel* rightText(int row) const;
+    TLabel* boldWord(int row) const;
+    TGotowe* taskButton(int index) const;
+    CClock* timeOverClock() const;
+    TLInfo* infoLabel() const;
+    // Cells of a row the window shows: at most 16, none beyond the rows on
+    // screen.
+    int letterCount(int row);
+
+    bool userBreak = false;
+    float clockFraction = 1.0f;
+    InfoPanel* infoPanel = nullptr;
+    bool inputLocked = false;
+    int startLevel = 0;
+    int tempo = 1;
+    ControlPanel* controlBar = nullptr;
+    TDateTime shownAt = 0;
+    bool initFailed = false;
+    TRN_CALLBACK callback = nullptr;
+    // Feeds the scenario from the settings panel; declared before the
+    // scenario, which points to it.
+    CSettingsPanelLink settingsLink;
+    CThisScenario scenario;
+    TKbdPanel* kbdPanel = nullptr;
+    TControl* controls[TaskControlCount] = {};
+    bool loadFailed = false;
+    bool letterArmed = false;
+    // The current task's layout, one per task.
+    CDisplayPositions* displayPositions = nullptr;
+
+private:
+    void buildForm();
+    // The per-training controls: the keyboard first (its keys are owned by
+    // the window), then the layout, the bar and the task controls.
+    void freeTrainingControls(bool withBoldWords);
+    void freeControl(int index);
+
+    // Ticks of single states.
+    void tickAnswering();
+    void tickTimeOver();
+    void afterWrongAnswer();
+    void tickBetweenTasks();
+    bool trainingTimeOver() const;
+    // Shows caption `kind` on the bar: 0 to 4 only with visual feedback.
+    void feedback(int kind);
+    // Plays an archive sound with auditory feedback on.
+    void play(const char* name);
+    // The info label sized as for every message, with its text.
+    void sizedInfo(const AnsiString& text);
+    // countdown := n / tempo.
+    void waitDivided(int state, int n);
+    // The cursor cell's caption, or null when the cursor is on no open cell.
+    TLabel* openCursorCell();
+    // The keyboard over the row of cells, kept inside the window.
+    void placeKeyboard(int keysWidth);
+    int rowsShown() const;
+    void placeRowFrame(int row, TColor colour);
+    void shrinkCellMarks(int row, int cell, TColor colour);
+
+    bool cursorHiddenByTouch = false;
+};

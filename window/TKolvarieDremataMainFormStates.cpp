@@ -1,0 +1,341 @@
+// The task state machine: one TimerSec tick a second steps the task's state;
+// a wait of n ends on the (n + 1)-th tick after the state was entered.
+#include "TKolvarieDremataMainForm.h"
+
+#include "CClock.h"
+#include "ControlPanel.h"
+#include "InfoPanel.h"
+#include "MMSystem.h"
+#include "TGotowe.h"
+#include "TLInfo.h"
+#include "TimeFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr TDateTime OneSecond = 1.0 / SecsPerDay;
+constexpr TColor RightLabelColor = 24612;
+constexpr TColor WrongLabelColor = 8416;
+
+// Times are sums of day fractions; compared as doubles, a limit of R seconds
+// could run out at R or at R + 1 by rounding noise alone.
+long long wholeMs(TDateTime t) { return std::llround(t * MSecsPerDay); }
+
+// Centred across the window just above the bar, where it is seen: the
+// bar covers the window's bottom eighth.
+void showVerdict(TLabel* label, const char* caption, TColor colour, int windowWidth, int windowHeight, int barTop) {
+    label->Font->Size = 40;
+    label->Caption = caption;
+    label->Font->Color = colour;
+    label->AutoSize = true;
+    label->Left = (windowWidth - label->Width) / 2;
+    label->Top = barTop - label->Height - windowHeight / 100;
+    label->Visible = true;
+}
+
+}  // namespace
+
+void TKolvarieDremataMainForm::TimerSecTimer(TObject*) {
+    if (!controlBar) return;
+    CThisCwiczenie& e = scenario.exercise;
+    // A tick that only waits keeps the second out of the task's own time.
+    auto excl = [&e] { e.addExcludedTime(OneSecond); };
+    auto expired = [&e] { return --e.countdown < 0; };
+    // A message band: the task panel, which covers the info label, stays
+    // hidden while the message counts down.
+    auto message = [&](auto onExpiry) {
+        excl();
+        PCenter->Visible = false;
+        if (expired()) onExpiry();
+    };
+    // After a message the patient answers, with the task panel back.
+    auto answerNext = [&](auto putUp) {
+        return [this, &e, putUp] {
+            e.state = tsAnswering;
+            PCenter->Visible = true;
+            (this->*putUp)();
+        };
+    };
+    switch (e.state) {
+        case tsAnswering:
+            tickAnswering();
+            break;
+        case tsPaused:
+            scenario.addPauseTime(OneSecond, e);
+            break;
+        case tsWrongDetection:
+            excl();
+            if (expired()) afterWrongAnswer();
+            break;
+        case tsWrongAnalysis:
+            excl();
+            if (expired()) {
+                clearWrongLetters();
+                afterWrongAnswer();
+            }
+            break;
+        case tsMessage:
+            message([this] { tickBetweenTasks(); });
+            break;
+        case tsSubmitted:
+            excl();
+            if (expired()) {
+                e.correct = isAnswerCorrect();
+                if (scenario.properties.analysis)
+                    evaluateWithAnalysis();
+                else
+                    evaluateWhole();
+            }
+            break;
+        case tsAnswerShown:
+            excl();
+            if (expired()) showMessage("", 0);
+            break;
+        case tsTimeOver:
+            tickTimeOver();
+            break;
+        case tsEnding:
+            message([this, &e] {
+                e.state = tsAnswering;
+                Close();
+            });
+            break;
+        case tsBeforeCorrection:
+            if (expired()) {
+                controlBar->setClockFraction(1.0f);
+                // The net task time, and with it the reaction time, starts
+                // again from zero.
+                e.setStartTime(Time() - e.getExcludedTime());
+                e.state = tsAnswering;
+                PCenter->Visible = true;
+                controlBar->restoreControls(true);
+                updateKeyboardPanel();
+            }
+            break;
+        case tsInstruction:
+            message(answerNext(&TKolvarieDremataMainForm::showNextTask));
+            break;
+        case tsTrainingOver:
+            PCenter->Visible = false;
+            if (expired()) Close();
+            break;
+        case tsLevelMessage:
+            message(answerNext(&TKolvarieDremataMainForm::storeResultAndShowNext));
+            break;
+        default:
+            break;
+    }
+}
+
+bool TKolvarieDremataMainForm::trainingTimeOver() const {
+    const TDateTime elapsed = Now() - scenario.trainingStart - scenario.pauseTotal;
+    return wholeMs(elapsed) > wholeMs(scenario.properties.trainingTime / 1440.0);
+}
+
+void TKolvarieDremataMainForm::tickAnswering() {
+    CThisCwiczenie& e = scenario.exercise;
+    const CThisProperties& p = scenario.properties;
+    if (!trainingTimeOver()) {
+        const int net = timeToSeconds((Time() - e.getStartTime()) - e.getExcludedTime());
+        controlBar->setClockFraction(1.0f - static_cast<float>(net) / p.reactionTime);
+        const TDateTime deadline = e.getStartTime() + p.reactionTime / SecsPerDay + e.getExcludedTime();
+        if (wholeMs(deadline) < wholeMs(Time())) {
+            e.timeExpired = 1;
+            startTimeOver();
+        }
+    }
+    int right = 0, wrong = 0;
+    scenario.countResults(right, wrong);
+    const TDateTime working = (Time() - shownAt) - scenario.pauseTotal;
+    controlBar->setPanelInfoText(2, TimeToStr(working));
+    controlBar->setPanelInfoText(3, TimeToStr(trainingTime() - working));
+    controlBar->setPanelInfoText(4, IntToStr(p.level + 1LL));
+    controlBar->setPanelInfoText(5, IntToStr(right));
+    controlBar->setPanelInfoText(6, IntToStr(wrong));
+    controlBar->setPanelInfoText(7, IntToStr(p.level + 1LL));
+}
+
+void TKolvarieDremataMainForm::afterWrongAnswer() {
+    CThisCwiczenie& e = scenario.exercise;
+    e.incrementCorrections();
+    if (e.getCorrections() <= scenario.properties.corrections) {
+        sizedInfo("");
+        play("proszę poprawić.wav");
+        feedback(3);
+        controlBar->setClockFraction(1.0f);
+        e.state = tsBeforeCorrection;
+        e.countdown = 1;
+        LDobrzeZle->Visible = false;
+        updateReadyButton();
+        for (int r = 0; r < rowsShown(); ++r)
+            if (TShape* frame = rowFrame(r)) frame->Visible = false;
+        commitCursor();
+    } else {
+        showCorrectAnswer(6);
+        feedback(4);
+        play("prawidłowe wykonanie.wav");
+    }
+}
+
+void TKolvarieDremataMainForm::tickBetweenTasks() {
+    CThisCwiczenie& e = scenario.exercise;
+    if (trainingTimeOver()) {
+        // The task just answered is not stored: a result is kept only when
+        // the training goes on to another task.
+        sizedInfo("MINĄŁ CZAS TRENINGU");
+        feedback(5);
+        waitDivided(tsTrainingOver, 7);
+        inputLocked = true;
+        return;
+    }
+    e.state = tsAnswering;
+    PCenter->Visible = true;
+    if (scenario.properties.levelChangeInfo && scenario.levelChangeCode != 0) {
+        PCenter->Visible = false;
+        waitDivided(tsLevelMessage, 7);
+        const char code = scenario.levelChangeCode;
+        sizedInfo(code == CBaseScenario::LevelStays  ? "Proszę poćwiczyć podobne zadania."
+                  : code == CBaseScenario::LevelUp   ? "Następne zadania będą trudniejsze."
+                  : code == CBaseScenario::LevelDown ? "Następne zadania będą łatwiejsze."
+                                                     : "");
+        scenario.levelChangeCode = 0;
+        return;
+    }
+    storeResultAndShowNext();
+}
+
+void TKolvarieDremataMainForm::startTimeOver() {
+    CThisCwiczenie& e = scenario.exercise;
+    e.state = tsTimeOver;
+    e.countdown = 2;
+    CClock* clock = timeOverClock();
+    clock->setParent(this);
+    clockFraction = 1.0f;
+    clock->Left = (Width - clock->getSize()) / 2;
+    clock->Top = (Height - clock->getSize()) / 2;
+    clock->Visible = false;
+    infoLabel()->Caption = "";
+    TimerOpoznienie->Interval = 15;
+    TimerOpoznienie->Enabled = true;
+}
+
+void TKolvarieDremataMainForm::tickTimeOver() {
+    CThisCwiczenie& e = scenario.exercise;
+    if (e.countdown == 2) play("minął czas.wav");
+    e.addExcludedTime(OneSecond);
+    if (--e.countdown >= 0) {
+        timeOverClock()->Visible = false;
+        sizedInfo("MINĄŁ CZAS");
+        // The task panel covers the info label; hidden, the message is seen.
+        PCenter->Visible = false;
+        feedback(2);
+        return;
+    }
+    PCenter->Visible = true;
+    TimerOpoznienie->Enabled = false;
+    TimerOpoznienie->Interval = 200;
+    showCorrectAnswer(5);
+    feedback(4);
+    play("prawidłowe wykonanie.wav");
+}
+
+void TKolvarieDremataMainForm::TimerOpoznienieTimer(TObject*) {
+    CThisCwiczenie& e = scenario.exercise;
+    if (!controlBar || e.state != tsTimeOver) {
+        // Also ends a run-down cut short, so that the cursor keys get their
+        // 200 ms throttle back.
+        TimerOpoznienie->Enabled = false;
+        TimerOpoznienie->Interval = 200;
+        return;
+    }
+    e.addAnimationTicks(1);
+    if (e.getAnimationTicks() <= 50) {
+        clockFraction -= 0.02f;
+        timeOverClock()->setFraction(clockFraction);
+    } else {
+        timeOverClock()->setFraction(0.0f);
+        TimerOpoznienie->Enabled = false;
+    }
+}
+
+void TKolvarieDremataMainForm::showMessage(const AnsiString& text, int n) {
+    PCenter->Visible = false;
+    infoLabel()->Caption = text;
+    feedback(5);
+    waitDivided(tsMessage, n);
+    if (scenario.properties.analysis) clearWrongLetters();
+}
+
+void TKolvarieDremataMainForm::showCorrectAnswer(int n) {
+    waitDivided(tsAnswerShown, n);
+    timeOverClock()->Visible = false;
+    PParent->Visible = false;
+    LDobrzeZle->Visible = false;
+    for (int i = ReadyButton; i <= NoButton; ++i) controls[i]->Visible = false;
+    for (const char* name : {"PTak", "PNie", "PGotowe"}) controlBar->setButtonVisible(false, name);
+    markErrors();
+    for (int r = 0; r < rowsShown(); ++r)
+        for (int c = 0; c < letterCount(r); ++c) cellLabel(r, c)->Caption = scenario.exercise.getLetter(c, r);
+}
+
+void TKolvarieDremataMainForm::togglePause() {
+    CThisCwiczenie& e = scenario.exercise;
+    if (e.state == tsPaused) {
+        infoPanel->Visible = false;
+        e.state = e.savedState;
+        e.countdown = e.savedCountdown;
+        infoLabel()->Caption = e.getSavedText();
+        if (e.state != tsMessage) PCenter->Visible = true;
+        controlBar->restoreControls(false);
+    } else if (e.state == tsAnswering) {
+        TRN_RESULTS summary = scenario.currentLevelSummary();
+        summary.levelStart = startLevel;
+        infoPanel->showResults(summary, trainingTime());
+        infoPanel->BringToFront();
+        ++e.pauseCount;
+        e.savedState = tsAnswering;
+        e.savedCountdown = e.countdown;
+        e.state = tsPaused;
+        e.setSavedText(infoLabel()->Caption);
+        PCenter->Visible = false;
+        sizedInfo("PAUZA");
+        feedback(5);
+    }
+}
+
+void TKolvarieDremataMainForm::storeTaskResult() {
+    const CThisCwiczenie& e = scenario.exercise;
+    TDateTime duration = (Time() - e.getStartTime()) - e.getExcludedTime();
+    // Past midnight the task clock runs backwards.
+    if (timeToSeconds(duration) <= 0) duration = OneSecond;
+    const CWyniki result{
+        .pauseCount = e.pauseCount,
+        .corrections = std::min(e.getCorrections(), scenario.properties.corrections),
+        .excludedTime = e.getExcludedTime(),
+        .duration = duration,
+        .correct = e.correct,
+        .timeExpired = e.timeExpired,
+        .level = scenario.properties.level + 1,
+        .soundRepeats = 0,
+    };
+    scenario.addTaskResult(result);
+}
+
+void TKolvarieDremataMainForm::storeResultAndShowNext() {
+    storeTaskResult();
+    showNextTask();
+}
+
+void TKolvarieDremataMainForm::playRightSound() { scenario.resDat.playSound("_ping_dobrze.wav", SND_ASYNC, false); }
+
+void TKolvarieDremataMainForm::playWrongSound() { scenario.resDat.playSound("_ping_zle.wav", SND_ASYNC, false); }
+
+void TKolvarieDremataMainForm::showRightLabel() {
+    showVerdict(LDobrzeZle, "DOBRZE!", RightLabelColor, Width, Height, controlBar->Top);
+}
+
+void TKolvarieDremataMainForm::showWrongLabel() {
+    showVerdict(LDobrzeZle, "ŹLE!", WrongLabelColor, Width, Height, controlBar->Top);
+}
