@@ -80,10 +80,14 @@ bool ControlWidget::routeEvent(QWidget* self, QEvent* event, bool paintsFace) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
+            if (!takesInput()) {
+                pressed_ = nullptr;
+                return true;
+            }
             return routeMouse(self, static_cast<QMouseEvent*>(event), paintsFace);
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            return routeKey(static_cast<QKeyEvent*>(event));
+            return !takesInput() || routeKey(static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
             if (isUserFocusMove(static_cast<QFocusEvent*>(event)->reason()) && control_->GetParent())
                 control_->Root()->FocusControl(control_);
@@ -91,6 +95,15 @@ bool ControlWidget::routeEvent(QWidget* self, QEvent* event, bool paintsFace) {
         default:
             return false;
     }
+}
+
+bool ControlWidget::takesInput() const {
+    // The control's own handlers run before the Qt class's disabled check
+    // would, so every kind of control is stopped here, also one whose
+    // widget Qt still counts as enabled.
+    for (const TControl* c = control_; c; c = c->GetParent())
+        if (!c->GetEnabled()) return false;
+    return true;
 }
 
 bool ControlWidget::routeMouse(QWidget* self, QMouseEvent* event, bool plain) {
@@ -132,13 +145,16 @@ bool ControlWidget::routeMouse(QWidget* self, QMouseEvent* event, bool plain) {
 bool ControlWidget::routeKey(QKeyEvent* event) {
     WORD key = 0;
     TShiftState shift;
-    if (!TranslateKey(*event, key, shift)) return false;
+    bool known = TranslateKey(*event, key, shift);
     if (event->type() == QEvent::KeyRelease) {
         // Auto-repeat is a run of key-downs; the one key-up comes at the end.
-        if (event->isAutoRepeat()) return true;
+        if (event->isAutoRepeat()) return known;
+        // Every release ends with a key-up, also that of a key without a
+        // code (a dead key), with key 0: a window may wait for any release.
         control_->KeyUp(key, shift);
-        return !control_ || key == 0;
+        return !control_ || (known && key == 0);
     }
+    if (!known) return false;
     if (!control_->KeyDown(key, shift) || !control_) return true;
     TWinControl* root = control_->Root();
     return root->DialogKey(key, shift) || !control_;

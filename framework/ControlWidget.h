@@ -5,6 +5,8 @@
 // - mouse: to the top-most graphic child under the point, else the control;
 // - keys: translated to virtual-key codes, to the focused control, with the
 //   dialog keys (Tab, Enter, Esc) served by the window afterwards;
+// - a control that is disabled, or has a disabled parent, takes no mouse or
+//   key input at all, whatever its kind;
 // - focus: user focus moves raise the exit and enter events; focus that comes
 //   back when a window is reactivated or a message box closes raises nothing.
 #pragma once
@@ -56,6 +58,9 @@ protected:
     int eventDepth_ = 0;
 
 private:
+    // False while the control or one of its parents is disabled: then it
+    // takes no mouse or key input at all.
+    bool takesInput() const;
     // plain: a widget without a Qt look of its own (panels, forms), which
     // clicks like a graphic control.
     bool routeMouse(QWidget* self, QMouseEvent* event, bool plain);

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 // ---- TObject, TComponent ---------------------------------------------------
 
@@ -235,10 +236,11 @@ namespace {
 // The widget a control is drawn on and the control's offset in it.
 QWidget* surfaceOf(const TControl* control, QPoint& offset) {
     offset = QPoint(0, 0);
-    if (auto win = dynamic_cast<const TWinControl*>(control)) return win->Widget();
+    // Nothing is drawn yet for a control whose widget is still to come.
+    if (auto win = dynamic_cast<const TWinControl*>(control)) return win->HasWidget() ? win->Widget() : nullptr;
     if (!control->GetParent()) return nullptr;
     offset = QPoint(control->GetLeft(), control->GetTop());
-    return control->GetParent()->Widget();
+    return control->GetParent()->HasWidget() ? control->GetParent()->Widget() : nullptr;
 }
 
 }  // namespace
@@ -271,7 +273,7 @@ bool TControl::Showing() const {
     if (!visible_) return false;
     if (parent_) return parent_->Showing();
     auto win = dynamic_cast<const TWinControl*>(this);
-    return win && win->Widget() && win->Widget()->isVisible();
+    return win && win->HasWidget() && win->Widget()->isVisible();
 }
 
 void TControl::Click() { RaiseNotify(OnClick); }
@@ -300,7 +302,7 @@ void TGraphicControl::PaintOn(QPainter& painter) {
 
 void TGraphicControl::BoundsChanged(bool, bool) {
     // The old place and the new one: the parent repaints both.
-    if (GetParent() && GetParent()->Widget()) GetParent()->Widget()->update();
+    if (GetParent() && GetParent()->HasWidget()) GetParent()->Widget()->update();
 }
 
 void TGraphicControl::VisibleChanged() { BoundsChanged(false, false); }
@@ -330,13 +332,28 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::AttachWidget(QWidget* widget) {
-    widget_ = widget;
+    // A widget asked for before the class attached its own is a plain
+    // stand-in with nothing inside it yet.
+    delete std::exchange(widget_, widget);
     // Clicks belong to the control under the pointer, never to its parent.
     widget_->setAttribute(Qt::WA_NoMousePropagation);
+    if (GetParent()) widget_->setParent(GetParent()->Widget());
     widget_->setGeometry(GetLeft(), GetTop(), GetWidth(), GetHeight());
     widget_->setFont(ToQFont(*GetFont()));
+    widget_->setEnabled(GetEnabled());
     ApplyPalette();
+    CursorChanged();
     UpdateWidgetVisibility();
+}
+
+QWidget* TWinControl::Widget() const {
+    if (!widget_ && !Destroying()) {
+        auto* self = const_cast<TWinControl*>(this);
+        auto* plain = new Hosted<QWidget>(self);
+        plain->setFocusPolicy(Qt::NoFocus);
+        self->AttachWidget(plain);
+    }
+    return widget_;
 }
 
 TControl* TWinControl::GetControls(int index) const {
@@ -378,9 +395,9 @@ void TWinControl::moveControl(TControl* control, bool toFront) {
     controls_.insert(graphic == toFront ? firstWindowed : toFront ? controls_.end() : controls_.begin(), control);
     if (auto win = dynamic_cast<TWinControl*>(control)) {
         if (toFront)
-            win->widget_->raise();
+            win->Widget()->raise();
         else
-            win->widget_->lower();
+            win->Widget()->lower();
     } else if (widget_) {
         widget_->update();
     }
@@ -478,9 +495,12 @@ bool TWinControl::DialogKey(WORD key, TShiftState shift) {
 void TWinControl::SetParent(TWinControl* parent) {
     if (parent == GetParent() || parent == this) return;
     TControl::SetParent(parent);
-    if (!widget_) return;
+    if (!widget_) {
+        if (GetParent()) Widget();  // shown in a parent, a control needs its widget
+        return;
+    }
     QRect geometry = widget_->geometry();
-    widget_->setParent(GetParent() ? GetParent()->widget_ : nullptr);
+    widget_->setParent(GetParent() ? GetParent()->Widget() : nullptr);
     widget_->setGeometry(geometry);
     UpdateWidgetVisibility();
 }

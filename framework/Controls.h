@@ -363,8 +363,13 @@ public:
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
 
-    // The Qt widget, for the framework and for tests that drive input.
-    QWidget* Widget() const { return widget_; }
+    // The Qt widget, for the framework and for tests that drive input. Never
+    // null: a class derived straight from TWinControl attaches no widget of
+    // its own and gets a plain one when it is first needed, which paints the
+    // control's face and graphic children and clicks like a panel.
+    QWidget* Widget() const;
+    // Whether the widget is there yet, for what runs while a class is built.
+    bool HasWidget() const { return widget_ != nullptr; }
 
     void SetParent(TWinControl* parent) override;
 

@@ -2,6 +2,7 @@
 
 #include "ControlWidget.h"
 #include "Dialogs.h"
+#include "KeyTranslation.h"
 #include "QtConversion.h"
 #include "StdCtrls.h"
 
@@ -126,7 +127,7 @@ void TForm::WindowGeometryChanged(int left, int top, int width, int height) {
 }
 
 void TForm::VisibleChanged() {
-    if (!Widget()) return;
+    if (!HasWidget()) return;  // the constructor hides the form before it has one
     if (!GetVisible()) {
         Widget()->hide();
         return;
@@ -257,6 +258,11 @@ void Forms::TScreen::SetCursor(TCursor cursor) {
     if (cursor_ == crNone) QGuiApplication::restoreOverrideCursor();
     cursor_ = cursor;
     if (cursor_ == crNone) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+void ShutdownFramework() {
+    StopWatchingAltGr();
+    if (qApp) Screen->Cursor = crDefault;
 }
 
 namespace Forms {

@@ -152,13 +152,21 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
+namespace {
+QPointer<AltGrWatch> watch;  // gone with the application it watched
+}
+
 void WatchAltGr() {
-    static QPointer<AltGrWatch> watch;  // gone with the application it watched
     if (!watch && qApp) {
         watch = new AltGrWatch;
         watch->setParent(qApp);
         qApp->installEventFilter(watch);
     }
+}
+
+void StopWatchingAltGr() {
+    delete watch.data();  // also removes it from the application's filters
+    altGrDown = false;
 }
 
 bool TranslateKey(const QKeyEvent& event, WORD& key, TShiftState& shift) {

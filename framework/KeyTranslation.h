@@ -15,6 +15,9 @@ class QKeyEvent;
 
 // Starts watching AltGr application-wide (once; needs the Qt application).
 void WatchAltGr();
+// Stops it and removes the watch from the application; the next control
+// made starts it again.
+void StopWatchingAltGr();
 // False for a key without a code (it is left to the widget).
 bool TranslateKey(const QKeyEvent& event, WORD& key, TShiftState& shift);
 // Keyboard modifiers of a Qt event as a shift state.

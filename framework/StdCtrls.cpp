@@ -227,7 +227,7 @@ void TEdit::SetAutoSize(bool value) {
 }
 
 void TEdit::adjustHeight() {
-    if (autoSize_ && Widget()) SetHeight(TextExtentOf(*GetFont(), "0").cy + (ctl3D_ ? 8 : 6));
+    if (autoSize_ && HasWidget()) SetHeight(TextExtentOf(*GetFont(), "0").cy + (ctl3D_ ? 8 : 6));
 }
 
 void TEdit::FontChanged() {

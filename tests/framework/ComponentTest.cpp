@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -292,6 +293,58 @@ TEST_F(StackFixture, MouseCoordinatesAreClientPixelsOfTheControlHit) {
     TPoint client = second->ScreenToClient(screen);
     EXPECT_EQ(client.x, 5);
     EXPECT_EQ(client.y, 7);
+}
+
+namespace {
+
+// A control derived straight from TWinControl, as the picture tile is: it
+// makes no widget and paints its own face.
+class BareTile : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    void PaintWindow(QPainter& painter) override {
+        painter.fillRect(0, 0, GetWidth(), GetHeight(), QColor(255, 0, 255));
+    }
+};
+
+}  // namespace
+
+TEST(Component, AControlDerivedStraightFromTWinControlPaintsTakesClicksAndStacks) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    auto* tile = new BareTile(&form);
+    tile->SetBounds(10, 10, 80, 60);
+    tile->Parent = &form;
+    auto* picture = new TShape(tile);  // a graphic child, as the tile's image
+    picture->Parent = tile;
+    picture->SetBounds(40, 10, 20, 20);
+    picture->Brush->Color = clLime;
+    auto* cover = new TPanel(&form);  // a windowed sibling made later lies on top
+    cover->Parent = &form;
+    cover->SetBounds(0, 0, 30, 30);
+    cover->Color = clBlue;
+    std::vector<TObject*> clicks;
+    for (TControl* c : std::initializer_list<TControl*>{tile, picture, cover})
+        c->OnClick = [&](TObject* sender) { clicks.push_back(sender); };
+    form.Show();
+    auto pixel = [&](int x, int y) { return form.Widget()->grab().toImage().pixelColor(x, y); };
+    auto click = [&](int x, int y) {
+        QTest::mouseClick(form.Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(x, y));
+    };
+
+    EXPECT_EQ(pixel(80, 60), QColor(255, 0, 255));  // its face
+    EXPECT_EQ(pixel(55, 25), QColor(0, 255, 0));    // its graphic child
+    EXPECT_EQ(pixel(20, 20), QColor(0, 0, 255));    // beneath the later sibling
+    click(80, 60);
+    click(55, 25);
+    EXPECT_EQ(clicks, (std::vector<TObject*>{tile, picture}));
+    tile->BringToFront();
+    EXPECT_EQ(pixel(20, 20), QColor(255, 0, 255));
+    click(20, 20);
+    EXPECT_EQ(clicks.back(), tile);
+    tile->SendToBack();
+    click(20, 20);
+    EXPECT_EQ(clicks.back(), cover);
 }
 
 TEST(Component, AHandlerMayFreeTheControlItRunsFor) {

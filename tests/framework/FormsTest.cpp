@@ -286,3 +286,43 @@ TEST(Application, AnExceptionInAnEventHandlerIsShownAndTheLoopGoesOn) {
     ASSERT_EQ(responder.shown.size(), 1u);
     EXPECT_EQ(responder.shown[0].text, "handler failed");
 }
+
+TEST(Framework, ShutdownTakesItsObjectsOutOfTheApplicationAndRestartsOnUse) {
+    auto makeControl = [] {
+        auto* form = new TForm(nullptr);  // a control starts the framework's application-wide watch
+        auto* edit = new TEdit(form);
+        edit->Parent = form;
+        form->Show();
+        return form;
+    };
+    makeControl()->Free();  // whatever Qt makes for itself on first use is made now
+    ShutdownFramework();
+    const QObjectList bare = qApp->children();
+
+    TForm* form = makeControl();
+    Screen->Cursor = crNone;
+    EXPECT_NE(qApp->children(), bare);
+    form->Free();
+    ShutdownFramework();
+    EXPECT_EQ(qApp->children(), bare);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the host's pointer shows again
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+    ShutdownFramework();  // twice is harmless
+    EXPECT_EQ(qApp->children(), bare);
+
+    // A control made afterwards watches AltGr again.
+    form = makeControl();
+    std::vector<bool> alt;
+    form->OnKeyDown = [&](TObject*, WORD& key, TShiftState shift) {
+        if (key == 'A') alt.push_back(shift.Contains(ssAlt));
+    };
+    for (auto [type, key] : {std::pair{QEvent::KeyPress, int(Qt::Key_AltGr)},
+                             {QEvent::KeyPress, int(Qt::Key_A)},
+                             {QEvent::KeyRelease, int(Qt::Key_A)},
+                             {QEvent::KeyRelease, int(Qt::Key_AltGr)}}) {
+        QKeyEvent event(type, key, {}, key == Qt::Key_A ? 38 : 108, 0, 0);
+        QApplication::sendEvent(form->Widget(), &event);
+    }
+    EXPECT_EQ(alt, std::vector<bool>{true});
+    form->Free();
+}

@@ -136,6 +136,25 @@ TEST_F(KeyFixture, AutoRepeatIsARunOfKeyDownsWithOneKeyUp) {
     EXPECT_EQ(downs, (std::vector<bool>{true, true, true, true, false}));
 }
 
+TEST_F(KeyFixture, AKeyWithoutACodeStillEndsWithAKeyUpOfKeyZero) {
+    struct {
+        const char* what;
+        int qtKey;
+        quint32 scanCode;
+    } cases[] = {
+        {"dead acute", Qt::Key_Dead_Acute, 35},
+        {"a key the table does not know", Qt::Key_LaunchMail, 163},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen.clear();
+        press(c.qtKey, {}, c.scanCode);
+        ASSERT_EQ(seen.size(), 1u);  // no key-down: the key is left to the widget
+        EXPECT_FALSE(seen[0].down);
+        EXPECT_EQ(seen[0].key, 0);
+    }
+}
+
 TEST_F(KeyFixture, TabReachesTheFormsKeyUp) {
     press(Qt::Key_Tab, {}, 23);
     ASSERT_EQ(seen.size(), 2u);

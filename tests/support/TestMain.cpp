@@ -10,6 +10,8 @@
 // never to the machine's audio, and Qt gets a runtime folder of its own
 // (mode 0700, as it requires), removed at the end with the screen's
 // configuration inside it.
+#include "Forms.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <QApplication>
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
+    // As a library's unload may, once the application is gone.
+    ShutdownFramework();
     std::error_code ignored;
     std::filesystem::remove_all(runtimeDir, ignored);
     return result;
