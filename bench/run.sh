@@ -40,19 +40,27 @@ xvfb() {
   xvfb-run -a -s "-screen 0 ${size}x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb "$@"
 }
 
-# gb PREFIX FILE: a Google Benchmark CSV report as "PREFIX/NAME/FIELD VALUE"
-# lines, times in milliseconds; NAME without its iteration suffixes.
+# gb PREFIX FILE: a Google Benchmark JSON report as "PREFIX/NAME/FIELD VALUE"
+# lines, times in milliseconds (and microseconds); NAME without its
+# iteration suffixes. A benchmark that failed gives "PREFIX/NAME/error 1".
 gb() {
-  awk -F, -v prefix="$1" '
-    /^name,/ { for (i = 1; i <= NF; i++) col[i] = $i; n = NF; on = 1; next }
+  awk -v prefix="$1" '
+    /"benchmarks": \[/ { on = 1; next }
     !on { next }
-    {
-      name = $1; gsub(/"/, "", name); sub(/\/(iterations|manual_time|min_time).*/, "", name)
-      unit = $5; scale = unit == "ns" ? 1e-6 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1
-      if ($9 == "true") { print prefix "/" name "/error 1"; next }
-      print prefix "/" name "/real_ms " $3 * scale
-      print prefix "/" name "/real_us " $3 * scale * 1000
-      for (i = 11; i <= n; i++) if ($i != "") print prefix "/" name "/" col[i] " " $i
+    /^ *\{/ { delete f; next }
+    /^ *"[^"]+": / {
+      line = $0; sub(/^ *"/, "", line); key = line; sub(/".*/, "", key)
+      value = line; sub(/^[^"]*": */, "", value); sub(/,$/, "", value); gsub(/"/, "", value)
+      f[key] = value; next
+    }
+    /^ *\}/ {
+      if (!("name" in f)) next
+      name = f["name"]; sub(/\/(iterations|manual_time|min_time).*/, "", name)
+      if (f["error_occurred"] == "true") { print prefix "/" name "/error 1"; next }
+      unit = f["time_unit"]; scale = unit == "ns" ? 1e-6 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1
+      print prefix "/" name "/real_ms " f["real_time"] * scale
+      print prefix "/" name "/real_us " f["real_time"] * scale * 1000
+      for (k in f) if (k ~ /_(ms|MB|tick|share|clock)$/) print prefix "/" name "/" k " " f[k]
     }' "$2" >>"$figures"
 }
 
@@ -67,37 +75,37 @@ run() {
   local name=$1
   shift
   echo "== $name"
-  "$@" >"$out/$name.csv" 2>"$out/$name.err" || { echo "   failed, see $out/$name.err" >&2; return 0; }
+  "$@" >"$out/$name.out" 2>"$out/$name.err" || { echo "   failed, see $out/$name.err" >&2; return 0; }
 }
 
-run engine "$bin/engine_bench" --benchmark_format=csv
-gb engine "$out/engine.csv"
-run boundary env QT_QPA_PLATFORM=offscreen "$bin/boundary_bench" --benchmark_format=csv
-gb boundary "$out/boundary.csv"
+run engine "$bin/engine_bench" --benchmark_format=json
+gb engine "$out/engine.out"
+run boundary env QT_QPA_PLATFORM=offscreen "$bin/boundary_bench" --benchmark_format=json
+gb boundary "$out/boundary.out"
 for size in 1024x768 1920x1080; do
-  run "window-offscreen-$size" env ZOL_BENCH_SCREEN=$size "$bin/window_bench" --benchmark_format=csv
-  gb "offscreen-$size" "$out/window-offscreen-$size.csv"
+  run "window-offscreen-$size" env ZOL_BENCH_SCREEN=$size "$bin/window_bench" --benchmark_format=json
+  gb "offscreen-$size" "$out/window-offscreen-$size.out"
 done
-run window-xvfb-1024x768 xvfb 1024x768 "$bin/window_bench" --benchmark_format=csv \
+run window-xvfb-1024x768 xvfb 1024x768 "$bin/window_bench" --benchmark_format=json \
   --benchmark_filter='KeyToPaintedCell|QtKeyToPaintedLabel|QtWholeRepaint'
-gb xvfb-1024x768 "$out/window-xvfb-1024x768.csv"
-run startup-offscreen "$bin/startup_bench" --runs "$starts" --benchmark_format=csv
-gb offscreen "$out/startup-offscreen.csv"
-run startup-xvfb xvfb 1024x768 "$bin/startup_bench" --runs "$starts" --benchmark_format=csv
-gb xvfb "$out/startup-xvfb.csv"
+gb xvfb-1024x768 "$out/window-xvfb-1024x768.out"
+run startup-offscreen "$bin/startup_bench" --runs "$starts" --benchmark_format=json
+gb offscreen "$out/startup-offscreen.out"
+run startup-xvfb xvfb 1024x768 "$bin/startup_bench" --runs "$starts" --benchmark_format=json
+gb xvfb "$out/startup-xvfb.out"
 run memory "$bin/module_window" --memory
-probe offscreen "$out/memory.csv"
+probe offscreen "$out/memory.out"
 run trainings "$bin/module_window" --trainings 100
-probe offscreen "$out/trainings.csv"
+probe offscreen "$out/trainings.out"
 
 # The four idle runs at once: each counts only its own processor time.
 echo "== idle, ${idle_seconds} s"
-"$bin/module_window" --idle "$idle_seconds" >"$out/idle-module-offscreen.csv" 2>"$out/idle-module-offscreen.err" &
-"$bin/qt_empty_window" --idle "$idle_seconds" >"$out/idle-empty-offscreen.csv" 2>"$out/idle-empty-offscreen.err" &
-xvfb 1024x768 "$bin/module_window" --idle "$idle_seconds" >"$out/idle-module-xvfb.csv" 2>"$out/idle-module-xvfb.err" &
-xvfb 1024x768 "$bin/qt_empty_window" --idle "$idle_seconds" >"$out/idle-empty-xvfb.csv" 2>"$out/idle-empty-xvfb.err" &
+"$bin/module_window" --idle "$idle_seconds" >"$out/idle-module-offscreen.out" 2>"$out/idle-module-offscreen.err" &
+"$bin/qt_empty_window" --idle "$idle_seconds" >"$out/idle-empty-offscreen.out" 2>"$out/idle-empty-offscreen.err" &
+xvfb 1024x768 "$bin/module_window" --idle "$idle_seconds" >"$out/idle-module-xvfb.out" 2>"$out/idle-module-xvfb.err" &
+xvfb 1024x768 "$bin/qt_empty_window" --idle "$idle_seconds" >"$out/idle-empty-xvfb.out" 2>"$out/idle-empty-xvfb.err" &
 wait
-for f in module-offscreen empty-offscreen module-xvfb empty-xvfb; do probe "idle-$f" "$out/idle-$f.csv"; done
+for f in module-offscreen empty-offscreen module-xvfb empty-xvfb; do probe "idle-$f" "$out/idle-$f.out"; done
 
 # The table. Each row: label | figure | baseline figure | target | kind, where
 # kind "max" is figure <= target, "ratio" figure / baseline <= target,

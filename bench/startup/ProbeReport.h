@@ -52,10 +52,12 @@ private:
     std::int64_t start_ = 0;
 };
 
-// The moment of the first paint pass, as the line "startup ...".
+// The moment of the first paint pass, and the processor time and resident
+// memory by then, as the line "startup ...".
 inline void printFirstPaint() {
-    std::printf("startup paint_ns=%lld rss_kb=%ld\n",
-                static_cast<long long>(bench::PaintClock::instance()->passes().front().endNs), bench::rssKb());
+    std::printf("startup paint_ns=%lld rss_kb=%ld cpu_ms=%.2f\n",
+                static_cast<long long>(bench::PaintClock::instance()->passes().front().endNs), bench::rssKb(),
+                bench::cpuSeconds() * 1e3);
     std::fflush(stdout);
 }
 

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,7 @@ namespace {
 struct ChildFigures {
     std::int64_t paintNs = -1;
     long rssKb = 0;
+    double cpuMs = 0;
 };
 
 std::string besideExecutable(const std::string& name) {
@@ -57,11 +59,13 @@ ChildFigures runOnce(const std::string& program, std::int64_t& started) {
             text.append(buffer, static_cast<std::size_t>(n));
         long long paint = -1;
         long rss = 0;
-        if (const auto at = text.find("startup ");
-            at != std::string::npos &&
-            std::sscanf(text.c_str() + at, "startup paint_ns=%lld rss_kb=%ld", &paint, &rss) == 2) {
+        double cpu = 0;
+        const auto at = text.find("startup ");
+        if (at != std::string::npos &&
+            std::sscanf(text.c_str() + at, "startup paint_ns=%lld rss_kb=%ld cpu_ms=%lf", &paint, &rss, &cpu) == 3) {
             figures.paintNs = paint;
             figures.rssKb = rss;
+            figures.cpuMs = cpu;
         }
         int status = 0;
         waitpid(pid, &status, 0);
@@ -74,6 +78,7 @@ ChildFigures runOnce(const std::string& program, std::int64_t& started) {
 void StartToFirstPaint(benchmark::State& state, const std::string& program) {
     bench::Samples samples;
     std::vector<long> rss;
+    std::vector<double> cpu;
     for (auto _ : state) {
         std::int64_t started = 0;
         const ChildFigures figures = runOnce(program, started);
@@ -83,11 +88,16 @@ void StartToFirstPaint(benchmark::State& state, const std::string& program) {
         }
         samples.add(figures.paintNs - started);
         rss.push_back(figures.rssKb);
+        cpu.push_back(figures.cpuMs);
         state.SetIterationTime(static_cast<double>(figures.paintNs - started) * 1e-9);
     }
     samples.report(state, "");
     std::sort(rss.begin(), rss.end());
     state.counters["rss_MB"] = static_cast<double>(rss[rss.size() / 2]) / 1024.0;
+    // Processor time to the first paint: what the process itself spent,
+    // less at the mercy of a busy machine than the time on the clock.
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
 }
 
 }  // namespace

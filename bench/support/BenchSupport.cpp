@@ -75,17 +75,20 @@ void removeRuntimeDir() {
     std::filesystem::remove_all(runtimeDir, ignored);
 }
 
-std::string writeOffscreenConfig(QSize size) {
+// Qt's runtime folder, private to the process as Qt requires.
+void makeRuntimeDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zol-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         std::exit(2);
     }
-    // Qt's runtime folder too: it must be private to the process.
     setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
     runtimeDir = pattern;
     std::atexit(removeRuntimeDir);
-    std::string path = pattern + "/offscreen.json";
+}
+
+std::string writeOffscreenConfig(QSize size) {
+    std::string path = runtimeDir + "/offscreen.json";
     std::ofstream(path) << R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": false,
         "screens": [{"name": "bench", "x": 0, "y": 0, "width": )"
                         << size.width() << R"(, "height": )" << size.height() << R"(,
@@ -106,6 +109,7 @@ QSize setUpPlatform() {
         size = QSize(w, h);
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    makeRuntimeDir();
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + writeOffscreenConfig(size).c_str());
