@@ -136,8 +136,14 @@ awk -v figures="$figures" '
 # 1. Start-up: process start to the exercise window's first paint (median)
 offscreen|offscreen/StartToFirstPaint/module_window/median_ms|offscreen/StartToFirstPaint/qt_empty_window/median_ms|1.3|ratio
 Xvfb|xvfb/StartToFirstPaint/module_window/median_ms|xvfb/StartToFirstPaint/qt_empty_window/median_ms|1.3|ratio
-InitializeScriptForms|boundary/InitializeScriptForms/real_ms||20|max
-ShowExerForm to first paint|boundary/ShowToFirstPaint/real_ms||50|max
+offscreen, processor time to first paint|offscreen/StartToFirstPaint/module_window/cpu_median_ms|offscreen/StartToFirstPaint/qt_empty_window/cpu_median_ms|1.3|ratio
+Xvfb, processor time to first paint|xvfb/StartToFirstPaint/module_window/cpu_median_ms|xvfb/StartToFirstPaint/qt_empty_window/cpu_median_ms|1.3|ratio
+InitializeScriptForms, first in a process|offscreen/StartToFirstPaint/module_window/init_median_ms||20|max
+InitializeScriptForms, again (in-process)|boundary/InitializeScriptForms/real_ms||20|max
+ShowExerForm to first paint, first|offscreen/StartToFirstPaint/module_window/show_median_ms||50|max
+ShowExerForm to first paint, again|boundary/ShowToFirstPaint/real_ms||50|max
+ShowExerForm to first paint, first, Xvfb|xvfb/StartToFirstPaint/module_window/show_median_ms||50|max
+loading the library, first|offscreen/StartToFirstPaint/module_window/load_median_ms|||info
 # 2. Task put-up: showNextTask (base: one whole repaint of a plain Qt window)
 1024x768 median|offscreen-1024x768/ShowNextTask/median_ms|offscreen-1024x768/QtWholeRepaint/median_ms|2|max
 1024x768 p99|offscreen-1024x768/ShowNextTask/p99_ms|offscreen-1024x768/QtWholeRepaint/p99_ms|2|max
@@ -154,6 +160,7 @@ Xvfb p99|xvfb-1024x768/KeyToPaintedCell/p99_ms|xvfb-1024x768/QtKeyToPaintedLabel
 one-second tick, handler p99|offscreen-1024x768/TickWhileAnswering/p99_ms|offscreen-1024x768/QtWholeRepaint/p99_ms|0.5|max
 one-second tick to painted, p99|offscreen-1024x768/TickWhileAnswering/painted_p99_ms|offscreen-1024x768/QtWholeRepaint/p99_ms|0.5|max
 paint passes per tick|offscreen-1024x768/TickWhileAnswering/paint_passes_per_tick|||info
+tick, share of window repainted|offscreen-1024x768/TickWhileAnswering/repainted_share|||info
 run-down step to painted, p99|offscreen-1024x768/ClockRunDownStep/p99_ms|offscreen-1024x768/QtWholeRepaint/p99_ms|2|max
 run-down step, share of window repainted|offscreen-1024x768/ClockRunDownStep/repainted_share|||info
 shown clock run-down step, p99|offscreen-1024x768/ShownClockRunDownStep/p99_ms|offscreen-1024x768/QtWholeRepaint/p99_ms|2|max

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     bench::setUpPlatform();
     bench::PaintClock app(argc, argv);
 
+    // The phases of the start-up, in milliseconds by the same clock.
+    auto since = [](std::int64_t from) { return static_cast<double>(bench::nowNs() - from) * 1e-6; };
+    const std::int64_t loading = bench::nowNs();
     ModuleLibrary library;
     std::string error;
     const std::string path =
@@ -68,10 +71,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s has no test kit\n", path.c_str());
         return 2;
     }
+    const double loadMs = since(loading);
+    const std::int64_t initialising = bench::nowNs();
     if (library.InitializeScriptForms(Forms::Application, Forms::Screen) != 0) {
         std::fprintf(stderr, "InitializeScriptForms failed\n");
         return 2;
     }
+    const double initMs = since(initialising);
     library.SetCallbackFunction(&noResults);
     auto settings = new SettingsDialog(library.GetPanelAddress());
     if (!applyPatientSettings(settings->panel(), error)) {
@@ -81,10 +87,15 @@ int main(int argc, char** argv) {
 
     int result = 0;
     if (mode == "--startup") {
-        app.onFirstPass = [] {
-            probe::printFirstPaint();
+        std::int64_t showing = 0;
+        app.onFirstPass = [&] {
+            const double showMs = static_cast<double>(app.passes().front().endNs - showing) * 1e-6;
+            char phases[128];
+            std::snprintf(phases, sizeof phases, " load_ms=%.2f init_ms=%.2f show_ms=%.2f", loadMs, initMs, showMs);
+            probe::printFirstPaint(phases);
             escEsc();
         };
+        showing = bench::nowNs();
         library.ShowExerForm(1, 1);
     } else if (mode == "--idle") {
         // The reaction time stays off: nothing ends the task but the patient.

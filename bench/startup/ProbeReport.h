@@ -53,11 +53,11 @@ private:
 };
 
 // The moment of the first paint pass, and the processor time and resident
-// memory by then, as the line "startup ...".
-inline void printFirstPaint() {
-    std::printf("startup paint_ns=%lld rss_kb=%ld cpu_ms=%.2f\n",
+// memory by then, as the line "startup ...", with `more` fields.
+inline void printFirstPaint(const std::string& more = "") {
+    std::printf("startup paint_ns=%lld rss_kb=%ld cpu_ms=%.2f%s\n",
                 static_cast<long long>(bench::PaintClock::instance()->passes().front().endNs), bench::rssKb(),
-                bench::cpuSeconds() * 1e3);
+                bench::cpuSeconds() * 1e3, more.c_str());
     std::fflush(stdout);
 }
 

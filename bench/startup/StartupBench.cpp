@@ -4,7 +4,9 @@
 // platform this program runs on. The clock starts just before the spawn
 // and stops at the end of the child's first paint pass, which the child
 // reads from the same monotonic clock and prints; its exit is not counted.
-// Also the resident memory of each at that paint.
+// Also the resident memory and processor time of each at that paint, and
+// the phases the module's host times: load, InitializeScriptForms, and
+// ShowExerForm to the first paint, the first in a process.
 //   startup_bench [--runs N] [Google Benchmark options]
 #include "BenchSupport.h"
 
@@ -16,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,11 +27,9 @@ extern char** environ;
 
 namespace {
 
-struct ChildFigures {
-    std::int64_t paintNs = -1;
-    long rssKb = 0;
-    double cpuMs = 0;
-};
+// The NAME=VALUE fields of the child's "startup" line: paint_ns, the end of
+// its first paint; the others in milliseconds (rss_kb in kilobytes).
+using ChildFigures = std::map<std::string, double>;
 
 std::string besideExecutable(const std::string& name) {
     char exe[4096];
@@ -57,47 +59,49 @@ ChildFigures runOnce(const std::string& program, std::int64_t& started) {
         char buffer[512];
         for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
             text.append(buffer, static_cast<std::size_t>(n));
-        long long paint = -1;
-        long rss = 0;
-        double cpu = 0;
         const auto at = text.find("startup ");
-        if (at != std::string::npos &&
-            std::sscanf(text.c_str() + at, "startup paint_ns=%lld rss_kb=%ld cpu_ms=%lf", &paint, &rss, &cpu) == 3) {
-            figures.paintNs = paint;
-            figures.rssKb = rss;
-            figures.cpuMs = cpu;
-        }
+        std::istringstream line(at == std::string::npos ? std::string() : text.substr(at + 8));
+        for (std::string field; line >> field;)
+            if (const auto eq = field.find('='); eq != std::string::npos)
+                figures[field.substr(0, eq)] = std::strtod(field.c_str() + eq + 1, nullptr);
         int status = 0;
         waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) figures.paintNs = -1;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) figures.clear();
     }
     close(out[0]);
     return figures;
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void StartToFirstPaint(benchmark::State& state, const std::string& program) {
     bench::Samples samples;
-    std::vector<long> rss;
-    std::vector<double> cpu;
+    std::map<std::string, std::vector<double>> fields;
     for (auto _ : state) {
         std::int64_t started = 0;
         const ChildFigures figures = runOnce(program, started);
-        if (figures.paintNs < 0) {
+        if (!figures.count("paint_ns")) {
             state.SkipWithError((program + " --startup failed").c_str());
             return;
         }
-        samples.add(figures.paintNs - started);
-        rss.push_back(figures.rssKb);
-        cpu.push_back(figures.cpuMs);
-        state.SetIterationTime(static_cast<double>(figures.paintNs - started) * 1e-9);
+        const auto elapsed = static_cast<std::int64_t>(figures.at("paint_ns")) - started;
+        samples.add(elapsed);
+        for (const auto& [name, value] : figures) fields[name].push_back(value);
+        state.SetIterationTime(static_cast<double>(elapsed) * 1e-9);
     }
     samples.report(state, "");
-    std::sort(rss.begin(), rss.end());
-    state.counters["rss_MB"] = static_cast<double>(rss[rss.size() / 2]) / 1024.0;
-    // Processor time to the first paint: what the process itself spent,
-    // less at the mercy of a busy machine than the time on the clock.
-    std::sort(cpu.begin(), cpu.end());
-    state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+    // Besides the time on the clock, the processor time the process spent
+    // by its first paint (cpu_ms), less at the mercy of a busy machine, and
+    // whatever phases the child timed, each as its median.
+    for (const auto& [name, values] : fields) {
+        if (name == "rss_kb")
+            state.counters["rss_MB"] = median(values) / 1024.0;
+        else if (name != "paint_ns")
+            state.counters[name.substr(0, name.size() - 3) + "_median_ms"] = median(values);
+    }
 }
 
 }  // namespace

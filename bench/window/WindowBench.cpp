@@ -135,6 +135,15 @@ private:
     bool ok_ = false;
 };
 
+// The pixels the paint passes since the last clear repainted.
+std::int64_t repaintedPixels() {
+    std::int64_t pixels = 0;
+    for (const bench::PaintPass& pass : bench::PaintClock::instance()->passes())
+        for (const auto& [window, region] : pass.regions)
+            for (const QRect& r : region) pixels += static_cast<std::int64_t>(r.width()) * r.height();
+    return pixels;
+}
+
 void ShowNextTask(benchmark::State& state) {
     auto rig = std::make_unique<WindowRig>();
     if (!rig->ready(state)) return;
@@ -220,7 +229,7 @@ void TickWhileAnswering(benchmark::State& state) {
     bench::PaintClock& app = *bench::PaintClock::instance();
     bench::Samples handler, painted;
     int ticks = 0;
-    std::int64_t passes = 0;
+    std::int64_t passes = 0, pixels = 0;
     for (auto _ : state) {
         // Well inside the five minutes of reaction time.
         if (++ticks % 200 == 0) {
@@ -238,6 +247,7 @@ void TickWhileAnswering(benchmark::State& state) {
         handler.add(end - start);
         if (WindowRig::lastPaint() > 0) painted.add(WindowRig::lastPaint() - start);
         passes += static_cast<std::int64_t>(app.passes().size());
+        pixels += repaintedPixels();
         state.SetIterationTime(static_cast<double>(end - start) * 1e-9);
         if (rig.state_() != TKolvarieDremataMainForm::tsAnswering) {
             state.SkipWithError("the task left the answering state");
@@ -247,6 +257,9 @@ void TickWhileAnswering(benchmark::State& state) {
     handler.report(state, "");
     painted.report(state, "painted_");
     state.counters["paint_passes_per_tick"] = static_cast<double>(passes) / static_cast<double>(ticks);
+    const QSize size = rig.screen()->size();
+    state.counters["repainted_share"] =
+        static_cast<double>(pixels) / static_cast<double>(ticks) / (static_cast<double>(size.width()) * size.height());
 }
 BENCHMARK(TickWhileAnswering)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
@@ -276,9 +289,7 @@ void ClockRunDown(benchmark::State& state, bool shown) {
         rig.window->TimerOpoznienie->Tick();
         rig.settle();
         const std::int64_t end = WindowRig::lastPaint() > 0 ? WindowRig::lastPaint() : bench::nowNs();
-        for (const bench::PaintPass& pass : app.passes())
-            for (const auto& [window, region] : pass.regions)
-                for (const QRect& r : region) pixels += static_cast<std::int64_t>(r.width()) * r.height();
+        pixels += repaintedPixels();
         ++steps;
         painted.add(end - start);
         state.SetIterationTime(static_cast<double>(end - start) * 1e-9);
