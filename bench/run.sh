@@ -19,7 +19,7 @@ esac
 
 echo "== building (release) in $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOL_BENCH=ON >/dev/null
-cmake --build "$build" -j6 --target engine_bench window_bench boundary_bench module_window startup_bench \
+cmake --build "$build" -j6 --target engine_bench window_bench window_paint_bench boundary_bench module_window startup_bench \
   qt_empty_window resource_archive >/dev/null
 
 bin=$build/bin
@@ -83,10 +83,10 @@ gb engine "$out/engine.out"
 run boundary env QT_QPA_PLATFORM=offscreen "$bin/boundary_bench" --benchmark_format=json
 gb boundary "$out/boundary.out"
 for size in 1024x768 1920x1080; do
-  run "window-offscreen-$size" env ZOL_BENCH_SCREEN=$size "$bin/window_bench" --benchmark_format=json
+  run "window-offscreen-$size" env ZOL_BENCH_SCREEN=$size "$bin/window_paint_bench" --benchmark_format=json
   gb "offscreen-$size" "$out/window-offscreen-$size.out"
 done
-run window-xvfb-1024x768 xvfb 1024x768 "$bin/window_bench" --benchmark_format=json \
+run window-xvfb-1024x768 xvfb 1024x768 "$bin/window_paint_bench" --benchmark_format=json \
   --benchmark_filter='KeyToPaintedCell|QtKeyToPaintedLabel|QtWholeRepaint'
 gb xvfb-1024x768 "$out/window-xvfb-1024x768.out"
 run startup-offscreen "$bin/startup_bench" --runs "$starts" --benchmark_format=json

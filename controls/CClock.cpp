@@ -34,7 +34,7 @@ void CClock::Notification(TComponent* gone) {
 
 void CClock::setSize(int side) {
     SetBounds(Left, Top, side, side);
-    for (int t = 0; t < clockface::tileCount; ++t) {
+    for (int t = 0; t < clockface::TileCount; ++t) {
         if (!tiles[t]) continue;
         const clockface::TileRect r = clockface::tileRect(t, side);
         tiles[t]->SetBounds(r.left, r.top, r.width(), r.height());
@@ -46,7 +46,7 @@ void CClock::setFraction(float f) {
     if (f > 1.0f) f = 1.0f;
     fraction = f;
     frame = static_cast<int>(60.0f * f + 0.49f);
-    for (int t = 0; t < clockface::tileCount; ++t) {
+    for (int t = 0; t < clockface::TileCount; ++t) {
         const AnsiString name = clockface::tileEntryName(t, frame).c_str();
         if (name == tileNames[t] || !tiles[t]) continue;
         // A missing bitmap leaves the tile as it was and is looked for again

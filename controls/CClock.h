@@ -34,9 +34,9 @@ protected:
     void Notification(TComponent* gone) override;
 
 private:
-    std::array<TImage*, clockface::tileCount> tiles{};
+    std::array<TImage*, clockface::TileCount> tiles{};
     float fraction = 1.0f;
-    int frame = clockface::lastFrame;
-    std::array<AnsiString, clockface::tileCount> tileNames;
+    int frame = clockface::LastFrame;
+    std::array<AnsiString, clockface::TileCount> tileNames;
     RESDATFILE& archive;
 };

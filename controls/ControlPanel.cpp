@@ -4,22 +4,22 @@
 
 namespace {
 
-constexpr TColor barColor = static_cast<TColor>(0xD3AA85);
+constexpr TColor BarColor = static_cast<TColor>(0xD3AA85);
 
 struct Feedback {
     const char* caption;
     TColor colour;
 };
-constexpr Feedback feedbackKinds[] = {
+constexpr Feedback FeedbackKinds[] = {
     {"DOBRZE", clGreen},
     {"ŹLE", clRed},
     {"MINĄŁ CZAS", clBlack},
     {"PROSZĘ POPRAWIĆ", clBlack},
     {"PRAWIDŁOWE WYKONANIE", clBlack},
 };
-constexpr int blankFeedback = 5;
+constexpr int BlankFeedback = 5;
 // Every caption takes the size fitted on this one.
-constexpr const char* fittedCaption = "PROSZĘ POPRAWIĆ";
+constexpr const char* FittedCaption = "PROSZĘ POPRAWIĆ";
 
 TColor captionColour(const AnsiString& name, TColor other) {
     if (name == "PTak" || name == "PDobrze") return clGreen;
@@ -73,7 +73,7 @@ ControlPanel::ControlPanel(TComponent* owner, const AnsiString& archivePath) : T
     BevelWidth = 1;
     BevelInner = bvRaised;
     BevelOuter = bvSpace;
-    Color = barColor;
+    Color = BarColor;
 }
 
 ControlPanel::~ControlPanel() { clearControls(); }
@@ -146,7 +146,7 @@ void ControlPanel::showFeedback(int kind) {
     feedback->Font->Size = 1;
     if (boldFeedback) feedback->Font->Style = TFontStyles() << fsBold;
     feedback->AutoSize = true;
-    feedback->Caption = fittedCaption;
+    feedback->Caption = FittedCaption;
     const int w = Width, h = Height;
     const int maxHeight = static_cast<int>(h - 7 * s(h));
     const int maxWidth = static_cast<int>(w - 7 * s(w));
@@ -159,10 +159,10 @@ void ControlPanel::showFeedback(int kind) {
     // One below the first size that reaches a limit, but never below 1 point.
     feedback->Font->Size = std::max(1, stop - 1);
     feedback->Visible = true;
-    if (kind >= 0 && kind < blankFeedback) {
-        feedback->Caption = feedbackKinds[kind].caption;
-        feedback->Font->Color = feedbackKinds[kind].colour;
-    } else if (kind == blankFeedback) {
+    if (kind >= 0 && kind < BlankFeedback) {
+        feedback->Caption = FeedbackKinds[kind].caption;
+        feedback->Font->Color = FeedbackKinds[kind].colour;
+    } else if (kind == BlankFeedback) {
         feedback->Caption = " ";
         feedback->Visible = false;
     }

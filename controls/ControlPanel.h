@@ -79,7 +79,7 @@ public:
 
     bool boldFeedback = false;
     bool boldButtons = false;
-    const float marginFactor = 0.06f;
+    static constexpr float MarginFactor = 0.06f;
     RESDATFILE archive;
     ControlButton* PTak = nullptr;
     ControlButton* PNie = nullptr;
@@ -174,5 +174,5 @@ private:
     void placeLeftOf(ControlButton* button, const ControlButton* main);
     void buildPanelInfo();
     // s times an integer, in floating point from the single-precision factor.
-    double s(int n) const { return static_cast<double>(marginFactor) * n; }
+    double s(int n) const { return static_cast<double>(MarginFactor) * n; }
 };

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr TColor statusColor = static_cast<TColor>(0xD1A883);
-constexpr int levelNumberRow = 7;
+constexpr TColor StatusColor = static_cast<TColor>(0xD1A883);
+constexpr int LevelNumberRow = 7;
 
 struct Row {
     TLabel* ControlPanel::*caption;
@@ -18,7 +18,7 @@ struct Row {
     int valueLeft;
     TColor valueColour;
 };
-constexpr Row rows[] = {
+constexpr Row Rows[] = {
     {&ControlPanel::LabelNazwa, &ControlPanel::LabelModuleName, "LabelNazwa", "LabelModuleName", 60, clBlue},
     {&ControlPanel::LabelCzasMiniony, &ControlPanel::LabelTimeExpired, "LabelCzasMiniony", "LabelTimeExpired", 100,
      clBlue},
@@ -29,7 +29,7 @@ constexpr Row rows[] = {
     {&ControlPanel::LabelBledne, &ControlPanel::LabelFailed, "LabelBledne", "LabelFailed", 136, clRed},
 };
 
-constexpr const char* rowCaptions[] = {
+constexpr const char* RowCaptions[] = {
     "Moduł:", "Czas pracy:", "Czas do końca:", "Poziom trudności:", "Odp. poprawne:", "Odp. błędne:", ""};
 
 // The rows' font follows the height of the window the bar stands in.
@@ -61,7 +61,7 @@ void ControlPanel::setPanelInfoMode(int mode) {
 void ControlPanel::buildPanelInfo() {
     if (!panelInfoShown) return;
     createPanelInfo();
-    for (int row = 1; row <= levelNumberRow; ++row) createPanelInfoRow(row, rowCaptions[row - 1]);
+    for (int row = 1; row <= LevelNumberRow; ++row) createPanelInfoRow(row, RowCaptions[row - 1]);
     applyPanelInfoMode(panelInfoMode);
 }
 
@@ -72,7 +72,7 @@ void ControlPanel::createPanelInfo() {
     PanelInfo->Parent = this;
     PanelInfo->Caption = "";
     PanelInfo->Font->Name = "Arial";
-    PanelInfo->Color = statusColor;
+    PanelInfo->Color = StatusColor;
     // A bar lower than the two margins gets an area of no height, not a
     // negative one.
     PanelInfo->SetBounds(8, 8, w / 8, std::max(0, h - 16));
@@ -85,7 +85,7 @@ void ControlPanel::createPanelInfo() {
 }
 
 void ControlPanel::createPanelInfoRow(int row, const AnsiString& caption) {
-    if (!PanelInfo || row < 1 || row > levelNumberRow) return;
+    if (!PanelInfo || row < 1 || row > LevelNumberRow) return;
     const TWinControl* window = Parent;
     const int windowHeight = window ? window->Height() : Height();
     const RowFont font = rowFont(windowHeight);
@@ -93,7 +93,7 @@ void ControlPanel::createPanelInfoRow(int row, const AnsiString& caption) {
     const int top = windowHeight <= 600   ? ch / 64 + (ph / 7 + 1) * (row - 1)
                     : windowHeight <= 768 ? ch / 32 + (ph / 7 + 1) * (row - 1)
                                           : ch / 16 + ((row - 1) * ph) / 7;
-    if (row == levelNumberRow) {
+    if (row == LevelNumberRow) {
         LabelLevelNumber = new TLabel(PanelInfo);
         LabelLevelNumber->Name = "LabelLevelNumber";
         LabelLevelNumber->Parent = PanelInfo;
@@ -110,7 +110,7 @@ void ControlPanel::createPanelInfoRow(int row, const AnsiString& caption) {
         LabelLevelNumber->Font->Color = clBlue;
         return;
     }
-    const Row& r = rows[row - 1];
+    const Row& r = Rows[row - 1];
     TLabel* name = this->*r.caption = new TLabel(PanelInfo);
     name->Name = r.captionName;
     name->Parent = PanelInfo;
@@ -138,7 +138,7 @@ void ControlPanel::applyPanelInfoMode(int mode) {
 }
 
 void ControlPanel::setPanelInfoText(int row, const AnsiString& text) {
-    if (row < 1 || row > levelNumberRow) return;
-    TLabel* label = row == levelNumberRow ? LabelLevelNumber : this->*rows[row - 1].value;
+    if (row < 1 || row > LevelNumberRow) return;
+    TLabel* label = row == LevelNumberRow ? LabelLevelNumber : this->*Rows[row - 1].value;
     if (label) label->Caption = text;
 }

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int panelWidth = 457;
-constexpr int panelHeight = 230;
+constexpr int PanelWidth = 457;
+constexpr int PanelHeight = 230;
 
 enum class Look { caption, value };
 
@@ -53,12 +53,12 @@ AnsiString percentText(long long percent) { return IntToStr(percent) + AnsiStrin
 }  // namespace
 
 TPoint InfoPanel::placeOnScreen(int screenWidth, int screenHeight) {
-    return {(screenWidth - panelWidth) / 2, static_cast<int>((screenHeight - panelHeight) - 0.13 * screenHeight)};
+    return {(screenWidth - PanelWidth) / 2, static_cast<int>((screenHeight - PanelHeight) - 0.13 * screenHeight)};
 }
 
 InfoPanel::InfoPanel(TComponent* owner) : TPanel(owner) {
     const TPoint at = placeOnScreen(Screen->Width, Screen->Height);
-    SetBounds(at.x, at.y, panelWidth, panelHeight);
+    SetBounds(at.x, at.y, PanelWidth, PanelHeight);
 
     LData = makeLabel(this, "Data", 32, 40, 23, Look::caption);
     LCzasTrwania = makeLabel(this, "Czas trwania", 32, 64, 60, Look::caption);

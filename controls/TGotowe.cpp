@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr TColor face = static_cast<TColor>(0x95F2F0);
-constexpr int maxShrinkSteps = 51;
+constexpr TColor Face = static_cast<TColor>(0x95F2F0);
+constexpr int MaxShrinkSteps = 51;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ TGotowe::TGotowe(TWinControl* owner) : TPanel(owner) {
 
 void TGotowe::init() {
     shape->Parent = this;
-    shape->Brush->Color = face;
+    shape->Brush->Color = Face;
     shape->Align = alClient;
     shape->Pen->Width = 2;
     ParentColor = true;
@@ -67,7 +67,7 @@ void TGotowe::fitFont() {
     probe->Font = label->Font;
     probe->Caption = label->Caption;
     probe->AutoSize = true;
-    for (int step = 0; step < maxShrinkSteps && probe->Width > Width - 8 && probe->Font->Size > 1; ++step)
+    for (int step = 0; step < MaxShrinkSteps && probe->Width > Width - 8 && probe->Font->Size > 1; ++step)
         probe->Font->Size = probe->Font->Size - 1;
     label->Font->Size = probe->Font->Size;
 }

@@ -8,15 +8,15 @@
 namespace {
 
 // Compiled to code page 1250, one byte a letter.
-constexpr char tableLetters[] = "abcdefghijklłmnoprstuwyząćęńóśźż";
-static_assert(sizeof(tableLetters) == TKbdPanel::slotCount + 1, "the key table is one byte a letter");
+constexpr char TableLetters[] = "abcdefghijklłmnoprstuwyząćęńóśźż";
+static_assert(sizeof(TableLetters) == TKbdPanel::SlotCount + 1, "the key table is one byte a letter");
 // Table column of the row-1 keys: the row-0 key each stands under.
-constexpr int lowerRowColumns[] = {0, 2, 4, 14, 15, 18, 22, 23};
+constexpr int LowerRowColumns[] = {0, 2, 4, 14, 15, 18, 22, 23};
 
-constexpr TColor keyFace = static_cast<TColor>(0xEEFCFF);
-constexpr TColor keyFrame = static_cast<TColor>(0x2B5500);
-constexpr TColor selectedActiveFrame = static_cast<TColor>(0x30E8FF);
-constexpr TColor selectedInactiveFrame = static_cast<TColor>(0x308080);
+constexpr TColor KeyFace = static_cast<TColor>(0xEEFCFF);
+constexpr TColor KeyFrame = static_cast<TColor>(0x2B5500);
+constexpr TColor SelectedActiveFrame = static_cast<TColor>(0x30E8FF);
+constexpr TColor SelectedInactiveFrame = static_cast<TColor>(0x308080);
 
 // The number written at `text`, read as "%d" reads it (leading blanks, a
 // sign, digits), or -1 when there is none. No count is needed beyond the
@@ -29,7 +29,7 @@ int readCount(const char* text) {
     if (!std::isdigit(static_cast<unsigned char>(*text))) return -1;
     int value = 0;
     for (; std::isdigit(static_cast<unsigned char>(*text)); ++text)
-        value = std::min(value * 10 + (*text - '0'), TKbdPanel::slotCount);
+        value = std::min(value * 10 + (*text - '0'), TKbdPanel::SlotCount);
     return negative ? 0 : value;
 }
 
@@ -45,9 +45,9 @@ int copiesOf(const AnsiString& list, unsigned char x) {
 
 }  // namespace
 
-unsigned char TKbdPanel::tableLetter(int entry) { return static_cast<unsigned char>(tableLetters[entry]); }
+unsigned char TKbdPanel::tableLetter(int entry) { return static_cast<unsigned char>(TableLetters[entry]); }
 
-int TKbdPanel::tableColumn(int entry) { return entry < 24 ? entry : lowerRowColumns[entry - 24]; }
+int TKbdPanel::tableColumn(int entry) { return entry < 24 ? entry : LowerRowColumns[entry - 24]; }
 
 TKbdPanel::TKbdPanel(TPanel* AParent, TButton* APressNotifier, TButton* AActiveNotifier, TButton* AEscapeNotifier)
     : parent(AParent),
@@ -56,7 +56,7 @@ TKbdPanel::TKbdPanel(TPanel* AParent, TButton* APressNotifier, TButton* AActiveN
       activeNotifier(AActiveNotifier),
       parentColor(AParent->Color) {
     TComponent* owner = parent->Owner;
-    for (int i = 0; i < slotCount; ++i) {
+    for (int i = 0; i < SlotCount; ++i) {
         shapes[i] = new TShape(owner);
         shapes[i]->Parent = parent;
         shapes[i]->OnMouseDown = Closure(this, &TKbdPanel::KeyMouseDown);
@@ -70,7 +70,7 @@ TKbdPanel::TKbdPanel(TPanel* AParent, TButton* APressNotifier, TButton* AActiveN
 }
 
 TKbdPanel::~TKbdPanel() {
-    for (int i = 0; i < slotCount; ++i) {
+    for (int i = 0; i < SlotCount; ++i) {
         delete labels[i];
         delete shapes[i];
     }
@@ -79,9 +79,9 @@ TKbdPanel::~TKbdPanel() {
 void TKbdPanel::computeLayout() {
     rowWidths.fill(0);
     if (!listMode) {
-        rows = tableRows;
-        keysInUse = slotCount;
-        for (int i = 0; i < slotCount; ++i) {
+        rows = TableRows;
+        keysInUse = SlotCount;
+        for (int i = 0; i < SlotCount; ++i) {
             const int row = tableRow(i);
             keyRow[i] = row;
             float x = row == 0 ? static_cast<float>(tableColumn(i)) : keyX[tableColumn(i)];
@@ -103,7 +103,7 @@ void TKbdPanel::computeLayout() {
     // of the full keyboard; 25 and more keys only make the rows lower.
     rows = static_cast<int>(keysInUse / columns);
     if (rows == 0 || keysInUse > rows * columns) ++rows;
-    for (int i = 0; i < slotCount; ++i) {
+    for (int i = 0; i < SlotCount; ++i) {
         keyRow[i] = 0;
         keyX[i] = rowWidths[0];
         if (!slotHidden(i)) rowWidths[0] += 1;
@@ -128,10 +128,10 @@ void TKbdPanel::setupKeys() {
     pen = static_cast<int>(std::min(penByWidth, penByHeight));
     selPen = static_cast<int>(std::min(selByWidth, selByHeight));
     placeKeys();
-    for (int i = 0; i < slotCount; ++i) {
+    for (int i = 0; i < SlotCount; ++i) {
         TShape* shape = shapes[i];
         TLabel* label = labels[i];
-        shape->Brush->Color = keyFace;
+        shape->Brush->Color = KeyFace;
         shape->Shape = stRectangle;
         label->AutoSize = true;
         label->Font->Name = "Verdana";
@@ -144,7 +144,7 @@ void TKbdPanel::setupKeys() {
         };
         while (label->Font->Size > 1 && !fits()) label->Font->Size = label->Font->Size - 1;
         fontSize = label->Font->Size;
-        label->Color = keyFace;
+        label->Color = KeyFace;
         label->Font->Color = clBlack;
         label->ParentColor = false;
         label->ParentFont = false;
@@ -154,7 +154,7 @@ void TKbdPanel::setupKeys() {
 }
 
 void TKbdPanel::placeKeys() {
-    for (int i = 0; i < slotCount; ++i) {
+    for (int i = 0; i < SlotCount; ++i) {
         TShape* shape = shapes[i];
         const bool selected = i == selectedKey;
         const int p = selected ? selPen : pen;
@@ -163,9 +163,9 @@ void TKbdPanel::placeKeys() {
         const int left = static_cast<int>((colWidth - keyW) * 0.5 + colWidth * keyX[i] - g);
         const int top = static_cast<int>((rowHeight - keyH) * 0.5 + rowHeight * keyRow[i] - g);
         shape->SetBounds(left, top, keyW + 2 * g, keyH + 2 * g);
-        shape->Pen->Color = !selected ? keyFrame : active ? selectedActiveFrame : selectedInactiveFrame;
+        shape->Pen->Color = !selected ? KeyFrame : active ? SelectedActiveFrame : SelectedInactiveFrame;
     }
-    for (int i = 0; i < slotCount; ++i) {
+    for (int i = 0; i < SlotCount; ++i) {
         TShape* shape = shapes[i];
         TLabel* label = labels[i];
         label->Font->Size = fontSize;
@@ -178,20 +178,20 @@ void TKbdPanel::setKeys(const char* list, bool resize) {
     listMode = list != nullptr;
     const AnsiString lower = listMode ? AnsiString(list).LowerCase() : AnsiString();
     keysInUse = 0;
-    for (int entry = 0; entry < slotCount; ++entry) {
+    for (int entry = 0; entry < SlotCount; ++entry) {
         const unsigned char x = tableLetter(entry);
         int copies = listMode ? copiesOf(lower, x) : 1;
-        for (; copies > 0 && keysInUse < slotCount; --copies, ++keysInUse) {
+        for (; copies > 0 && keysInUse < SlotCount; --copies, ++keysInUse) {
             shapes[keysInUse]->Visible = true;
             labels[keysInUse]->Visible = true;
             labels[keysInUse]->Caption = AnsiString(static_cast<char>(x));
         }
     }
-    for (int i = keysInUse; i < slotCount; ++i) {
+    for (int i = keysInUse; i < SlotCount; ++i) {
         shapes[i]->Visible = false;
         labels[i]->Visible = false;
     }
-    selectedKey = keysInUse > 0 ? 0 : slotCount - 1;
+    selectedKey = keysInUse > 0 ? 0 : SlotCount - 1;
     computeLayout();
     setupKeys();
     if (resize) {
@@ -204,7 +204,7 @@ bool TKbdPanel::selectInRow(int t) {
     const int column = tableColumn(selectedKey);
     int nearest = -1;
     int nearestDistance = 0;
-    for (int i = 0; i < slotCount; ++i) {
+    for (int i = 0; i < SlotCount; ++i) {
         if (keyRow[i] != t || slotHidden(i)) continue;
         if (tableColumn(i) == column) {
             selectedKey = i;
@@ -233,18 +233,18 @@ void TKbdPanel::keyDown(TObject*, WORD& key, TShiftState) {
             pressNotifier->Click();
             break;
         case VK_RIGHT:
-            if (q < slotCount - 1 && inRow(q + 1)) ++q;
-            while (q < slotCount - 1 && inRow(q + 1) && slotHidden(q)) ++q;
+            if (q < SlotCount - 1 && inRow(q + 1)) ++q;
+            while (q < SlotCount - 1 && inRow(q + 1) && slotHidden(q)) ++q;
             while (q > 0 && inRow(q - 1) && slotHidden(q)) --q;
-            while (q < slotCount - 1 && slotHidden(q)) ++q;
+            while (q < SlotCount - 1 && slotHidden(q)) ++q;
             while (q > 0 && slotHidden(q)) --q;
             break;
         case VK_LEFT:
             if (q > 0 && inRow(q - 1)) --q;
             while (q > 0 && inRow(q - 1) && slotHidden(q)) --q;
-            while (q < slotCount - 1 && inRow(q + 1) && slotHidden(q)) ++q;
+            while (q < SlotCount - 1 && inRow(q + 1) && slotHidden(q)) ++q;
             while (q > 0 && slotHidden(q)) --q;
-            while (q < slotCount - 1 && slotHidden(q)) ++q;
+            while (q < SlotCount - 1 && slotHidden(q)) ++q;
             break;
         case VK_DOWN:
             for (int t = r + 1; t <= rows && keyRow[q] != t; ++t) {
@@ -299,7 +299,7 @@ void TKbdPanel::KeyMouseDown(TObject*, TMouseButton button, TShiftState, int, in
     if (button != mbLeft || mouseLocked) return;
     const TPoint at = parent->ScreenToClient(Mouse->CursorPos);
     bool hit = false;
-    for (int i = 0; i < slotCount; ++i) {
+    for (int i = 0; i < SlotCount; ++i) {
         const TShape* s = shapes[i];
         if (slotHidden(i)) continue;
         if (s->Left < at.x && at.x < s->Left + s->Width && s->Top < at.y && at.y < s->Top + s->Height) {

@@ -20,8 +20,8 @@
 
 class TKbdPanel {
 public:
-    static constexpr int slotCount = 32;
-    static constexpr int tableRows = 2;
+    static constexpr int SlotCount = 32;
+    static constexpr int TableRows = 2;
 
     TKbdPanel(TPanel* AParent, TButton* APressNotifier, TButton* AActiveNotifier, TButton* AEscapeNotifier);
     ~TKbdPanel();
@@ -78,20 +78,20 @@ private:
     TButton* escapeNotifier;
     TButton* activeNotifier;
     TColor parentColor;
-    std::array<TShape*, slotCount> shapes{};
-    std::array<TLabel*, slotCount> labels{};
+    std::array<TShape*, SlotCount> shapes{};
+    std::array<TLabel*, SlotCount> labels{};
     float rowHeight = 0;
     float colWidth = 0;
     float columns = 0;
     float widestRow = 0;
-    std::array<float, tableRows> rowWidths{};
-    std::array<float, slotCount> keyX{};
+    std::array<float, TableRows> rowWidths{};
+    std::array<float, SlotCount> keyX{};
     int keyH = 0, keyW = 0;
     int fontSize = 24;
     int pen = 0, selPen = 0;
-    int rows = tableRows;
-    std::array<int, slotCount> keyRow{};
-    int keysInUse = slotCount;
+    int rows = TableRows;
+    std::array<int, SlotCount> keyRow{};
+    int keysInUse = SlotCount;
     int selectedKey = 0;
     bool active = false;
     bool mouseLocked = false;

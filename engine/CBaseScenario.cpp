@@ -68,12 +68,14 @@ TRN_RESULTS CBaseScenario::summarize(const std::vector<CWyniki>& results, bool w
     s.meanTime = timed != 0 ? timedSeconds / static_cast<float>(timed) : timedSeconds;
 
     if (withScore) {
-        // Each ratio is rounded to single precision before the final
-        // expression: stored scores depend on it to the last bit.
+        // Each ratio is rounded to single precision, and the final
+        // expression is then taken in double and rounded once: stored scores
+        // depend on both to the last bit (1 + b + c summed as floats would
+        // round once more).
         const float a = static_cast<float>(static_cast<double>(s.correct) / s.total);
         const float b = static_cast<float>(static_cast<double>(s.corrections) / s.total * 0.2);
         const float c = static_cast<float>(static_cast<double>(s.timeExp) / s.total * 0.8);
-        s.score = static_cast<float>((a - 0.5) / (1 + b + c) * 200);
+        s.score = static_cast<float>((a - 0.5) / (1.0 + b + c) * 200);
     }
     return s;
 }

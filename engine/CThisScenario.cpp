@@ -92,10 +92,15 @@ bool CThisScenario::loadResourceFile(const AnsiString& name, int category) {
     Words words;
     while (!in.stream.eof()) {
         in.stream.getline(line, sizeof line);
+        // The bytes read, up to the line feed only: a NUL byte inside a line
+        // is one of its bytes. Only a line read up to its line feed leaves
+        // the stream good, with the line feed counted but not stored.
+        auto length = static_cast<std::size_t>(in.stream.gcount());
+        if (in.stream.good()) --length;
         // A line that fills the buffer before its end goes on as the next one.
         if (in.stream.fail() && !in.stream.eof()) in.stream.clear();
         words.clear();
-        CStringManipulator::tokenize(std::string_view(line), " ", words);
+        CStringManipulator::tokenize(std::string_view(line, length), " ", words);
         if (isLevelLine(words)) {
             levelLine(category, fileLevels);
             continue;

@@ -9,9 +9,7 @@
 
 TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner) {
     InitBounds(17, 24);
-    auto* widget = new Hosted<QWidget>(this);
-    widget->setFocusPolicy(Qt::NoFocus);
-    AttachWidget(widget);
+    AttachPlainWidget();
 }
 
 void TUpDown::SetAssociate(TWinControl* control) {

@@ -8,7 +8,7 @@ namespace {
 // Bytes 0x80 to 0xFF; 0 marks an undefined byte. Eight to a row, so a
 // byte's column is its low three bits.
 // clang-format off
-constexpr char16_t kHighHalf[128] = {
+constexpr char16_t HighHalf[128] = {
     0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
     0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -30,7 +30,7 @@ constexpr char16_t kHighHalf[128] = {
 
 // Capital and small letter pairs above 0x7F: the Unicode simple case mapping
 // restricted to the code page. 0xB5, 0xDF and 0xFF have no partner here.
-constexpr unsigned char kPairs[][2] = {
+constexpr unsigned char CasePairs[][2] = {
     {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},
     {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xBC, 0xBE},
 };
@@ -53,20 +53,20 @@ constexpr CaseTables makeCaseTables() {
     for (int c = 0xC0; c <= 0xDE; ++c) {
         if (c != 0xD7) pair(c, c + 32);  // 0xD7 and 0xF7 are the signs × and ÷
     }
-    for (const auto& p : kPairs) pair(p[0], p[1]);
+    for (const auto& p : CasePairs) pair(p[0], p[1]);
     return t;
 }
 
-constexpr CaseTables kCase = makeCaseTables();
+constexpr CaseTables CaseTable = makeCaseTables();
 
 }  // namespace
 
-unsigned char toLower(unsigned char c) noexcept { return kCase.lower[c]; }
-unsigned char toUpper(unsigned char c) noexcept { return kCase.upper[c]; }
+unsigned char toLower(unsigned char c) noexcept { return CaseTable.lower[c]; }
+unsigned char toUpper(unsigned char c) noexcept { return CaseTable.upper[c]; }
 
 std::optional<char32_t> toUnicode(unsigned char c) noexcept {
     if (c < 0x80) return c;
-    char16_t u = kHighHalf[c - 0x80];
+    char16_t u = HighHalf[c - 0x80];
     if (u == 0) return std::nullopt;
     return u;
 }
@@ -74,7 +74,7 @@ std::optional<char32_t> toUnicode(unsigned char c) noexcept {
 std::optional<unsigned char> fromUnicode(char32_t u) noexcept {
     if (u < 0x80) return static_cast<unsigned char>(u);
     for (int i = 0; i < 128; ++i) {
-        if (kHighHalf[i] == u) return static_cast<unsigned char>(0x80 + i);
+        if (HighHalf[i] == u) return static_cast<unsigned char>(0x80 + i);
     }
     return std::nullopt;
 }

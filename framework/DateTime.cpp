@@ -86,10 +86,10 @@ void DecodeDate(TDateTime t, WORD& year, WORD& month, WORD& day) {
 }
 
 TDateTime EncodeDate(WORD year, WORD month, WORD day) {
-    static constexpr unsigned daysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr unsigned DaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > daysInMonth[month - 1] + (month == 2 && leap)) {
+        day > DaysInMonth[month - 1] + (month == 2 && leap)) {
         throw EConvertError("Invalid argument to date encode");
     }
     return static_cast<double>(daysFromCivil(year, month, day));

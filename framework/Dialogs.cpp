@@ -3,7 +3,13 @@
 #include "QtConversion.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -13,17 +19,58 @@ struct ButtonChoice {
     TMsgDlgBtn button;
     QMessageBox::StandardButton qt;
     int result;
+    const char16_t* caption;  // the module's users read Polish, whatever Qt's language
 };
 
-constexpr ButtonChoice kButtons[] = {
-    {mbYes, QMessageBox::Yes, mrYes},
-    {mbNo, QMessageBox::No, mrNo},
-    {mbOK, QMessageBox::Ok, mrOk},
-    {mbCancel, QMessageBox::Cancel, mrCancel},
-    {mbAbort, QMessageBox::Abort, mrAbort},
-    {mbRetry, QMessageBox::Retry, mrRetry},
-    {mbIgnore, QMessageBox::Ignore, mrIgnore},
+constexpr ButtonChoice ButtonChoices[] = {
+    {mbYes, QMessageBox::Yes, mrYes, u"Tak"},
+    {mbNo, QMessageBox::No, mrNo, u"Nie"},
+    {mbOK, QMessageBox::Ok, mrOk, u"OK"},
+    {mbCancel, QMessageBox::Cancel, mrCancel, u"Anuluj"},
+    {mbAbort, QMessageBox::Abort, mrAbort, u"Przerwij"},
+    {mbRetry, QMessageBox::Retry, mrRetry, u"Ponów"},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore, u"Ignoruj"},
 };
+
+// The message in lines no wider than the box's text may be, and no more
+// lines than the screen holds; a longer text ends with an ellipsis. Qt sizes
+// a box to its text, and a long message (a paste of thousands of characters
+// into an edit comes back in one) would put the box and its buttons off the
+// screen.
+QString fitToScreen(const QString& message, const QFont& font) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Within Qt's own width for a box (half the screen, at most 500) beside
+    // the icon and the margins, so that Qt does not wrap the lines again; the
+    // rest of the height is left for the title, the margins and the buttons.
+    const int width = std::min(available.width() / 2, 500) - 100;
+    QFontMetrics metrics(font);
+    const int maxLines = std::max(1, (available.height() - 200) / metrics.lineSpacing());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& paragraph : message.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int before = static_cast<int>(lines.size());
+        for (QTextLine line = layout.createLine(); line.isValid() && lines.size() <= maxLines;
+             line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString text = paragraph.mid(line.textStart(), line.textLength());
+            while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+            lines << text;
+        }
+        layout.endLayout();
+        if (static_cast<int>(lines.size()) == before) lines << QString();
+        if (lines.size() > maxLines) break;
+    }
+    if (lines.size() > maxLines) {
+        lines.resize(maxLines);
+        lines.last() = metrics.elidedText(lines.last() + u'\u2026', Qt::ElideRight, width);
+    }
+    return lines.join(u'\n');
+}
 
 QMessageBox::Icon iconOf(TMsgDlgType type) {
     switch (type) {
@@ -54,21 +101,22 @@ int DialogResponder::respond(const DialogRecord& record) {
 
 int MessageDlg(const AnsiString& message, TMsgDlgType type, TMsgDlgButtons buttons, int) {
     if (responder) return responder->respond({message, type, buttons});
-    QMessageBox box(iconOf(type), QApplication::applicationDisplayName(), ToQString(message));
+    QMessageBox box(iconOf(type), QApplication::applicationDisplayName(), QString());
     // The text is shown as it stands: a typed "<b>" in an edit's message is
     // no markup.
     box.setTextFormat(Qt::PlainText);
+    box.setText(fitToScreen(ToQString(message), box.font()));
+    if (buttons.Empty()) buttons << mbOK;
     int escapeResult = mrCancel;
     bool first = true;
-    for (const ButtonChoice& choice : kButtons) {
+    for (const ButtonChoice& choice : ButtonChoices) {
         if (!buttons.Contains(choice.button)) continue;
-        box.addButton(choice.qt);
+        box.addButton(choice.qt)->setText(QString::fromUtf16(choice.caption));
         if (first) escapeResult = choice.result;
         first = false;
     }
-    if (first) box.addButton(QMessageBox::Ok);
     int clicked = box.exec();
-    for (const ButtonChoice& choice : kButtons)
+    for (const ButtonChoice& choice : ButtonChoices)
         if (clicked == choice.qt) return choice.result;
     return escapeResult;
 }

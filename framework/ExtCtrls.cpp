@@ -13,9 +13,7 @@
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
     InitBounds(185, 41);
-    auto* widget = new Hosted<QWidget>(this);
-    widget->setFocusPolicy(Qt::NoFocus);
-    AttachWidget(widget);
+    AttachPlainWidget();
 }
 
 void TPanel::framesChanged() {

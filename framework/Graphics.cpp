@@ -5,6 +5,7 @@
 #include "QtConversion.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -212,10 +213,10 @@ std::size_t rleExtent(const unsigned char* data, std::size_t size, long long wid
 // and 32, RLE at 4 and 8 bits. Refused: embedded JPEG or PNG, other headers,
 // top-down RLE, sizes over the picture limits, pixel data past the end.
 std::size_t bitmapExtent(const unsigned char* data, std::size_t size) {
-    constexpr std::size_t fileHeader = 14;
-    if (size < fileHeader + 12 || data[0] != 'B' || data[1] != 'M') return 0;
+    constexpr std::size_t FileHeader = 14;
+    if (size < FileHeader + 12 || data[0] != 'B' || data[1] != 'M') return 0;
     const std::size_t offset = le32(data + 10), infoSize = le32(data + 14);
-    const unsigned char* info = data + fileHeader;
+    const unsigned char* info = data + FileHeader;
     long long width, height;
     unsigned bits, compression = 0;
     if (infoSize == 12) {
@@ -223,7 +224,7 @@ std::size_t bitmapExtent(const unsigned char* data, std::size_t size) {
         height = le16(info + 6);
         bits = le16(info + 10);
     } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124) {
-        if (size < fileHeader + infoSize) return 0;
+        if (size < FileHeader + infoSize) return 0;
         width = static_cast<std::int32_t>(le32(info + 4));
         height = static_cast<std::int32_t>(le32(info + 8));
         bits = le16(info + 14);
@@ -234,7 +235,7 @@ std::size_t bitmapExtent(const unsigned char* data, std::size_t size) {
     const bool topDown = height < 0;
     if (topDown) height = -height;
     if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide ||
-        width * height > MaxPicturePixels || offset < fileHeader + infoSize || offset > size) {
+        width * height > MaxPicturePixels || offset < FileHeader + infoSize || offset > size) {
         return 0;
     }
     enum { rgb, rle8, rle4, bitFields };
@@ -259,6 +260,11 @@ bool indexesInPalette(const QImage& image) {
     const int colours = image.colorCount();
     if (colours == 0 || colours >= 1 << image.depth()) return true;
     for (int y = 0; y < image.height(); ++y) {
+        if (image.format() == QImage::Format_Indexed8) {  // the common case, read as bytes
+            const uchar* row = image.constScanLine(y);
+            if (std::any_of(row, row + image.width(), [colours](uchar v) { return v >= colours; })) return false;
+            continue;
+        }
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixelIndex(x, y) >= colours) return false;
         }

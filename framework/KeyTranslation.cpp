@@ -36,12 +36,12 @@ protected:
 // QWERTY board), for keys whose layout gives no Latin letter on the level
 // pressed (AltGr levels).
 WORD letterOfScanCode(quint32 scanCode) {
-    static constexpr char kRows[][2] = {
+    static constexpr char ScanCodeLetters[][2] = {
         {24, 'Q'}, {25, 'W'}, {26, 'E'}, {27, 'R'}, {28, 'T'}, {29, 'Y'}, {30, 'U'}, {31, 'I'}, {32, 'O'},
         {33, 'P'}, {38, 'A'}, {39, 'S'}, {40, 'D'}, {41, 'F'}, {42, 'G'}, {43, 'H'}, {44, 'J'}, {45, 'K'},
         {46, 'L'}, {52, 'Z'}, {53, 'X'}, {54, 'C'}, {55, 'V'}, {56, 'B'}, {57, 'N'}, {58, 'M'},
     };
-    for (const auto& row : kRows)
+    for (const auto& row : ScanCodeLetters)
         if (static_cast<quint32>(row[0]) == scanCode) return static_cast<WORD>(row[1]);
     return 0;
 }

@@ -38,9 +38,9 @@ constexpr int MinRate = 8000, MaxRate = 48000;
 constexpr unsigned MaxChannels = 2;
 
 std::optional<SDL_AudioFormat> sampleFormat(unsigned tag, unsigned bits) {
-    constexpr unsigned pcm = 1;
-    if (tag == pcm && bits == 8) return AUDIO_U8;
-    if (tag == pcm && bits == 16) return AUDIO_S16LSB;
+    constexpr unsigned Pcm = 1;
+    if (tag == Pcm && bits == 8) return AUDIO_U8;
+    if (tag == Pcm && bits == 16) return AUDIO_S16LSB;
     return std::nullopt;
 }
 
@@ -72,8 +72,8 @@ std::optional<WavImage> parseWav(const unsigned char* image, std::size_t availab
     if (!fmt || fmtSize < 16 || !wav.samples) return std::nullopt;
 
     unsigned tag = le16(fmt);
-    constexpr unsigned extensible = 0xFFFE;
-    if (tag == extensible) {
+    constexpr unsigned Extensible = 0xFFFE;
+    if (tag == Extensible) {
         if (fmtSize < 26) return std::nullopt;
         tag = le16(fmt + 24);  // the sub-format's leading number
     }

@@ -6,7 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -289,10 +289,28 @@ void TComboBox::FontChanged() {
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
     SetParentColor(true);
     InitBounds(185, 105);
-    auto* box = new Hosted<QGroupBox>(this);
-    box->setAutoFillBackground(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    AttachWidget(box);
+    AttachPlainWidget();
 }
 
-void TGroupBox::TextChanged() { static_cast<QGroupBox*>(Widget())->setTitle(ToQString(GetText())); }
+void TGroupBox::PaintWindow(QPainter& painter) {
+    TWinControl::PaintWindow(painter);
+    // The etched frame starts half a caption's height down and the caption
+    // sits on its top line, so children placed below the caption's height
+    // lie inside the frame. (Qt's group box puts its frame under the title,
+    // through the first row of children.)
+    QFont font = ToQFont(*GetFont());
+    QFontMetrics metrics(font);
+    int top = metrics.height() / 2;
+    QRect frame(0, top, GetWidth(), GetHeight() - top);
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(frame.adjusted(0, 0, -2, -2));
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
+    if (GetText().IsEmpty()) return;
+    QString caption = ToQString(GetText());
+    QRect text(8, 0, metrics.horizontalAdvance(caption), metrics.height());
+    painter.fillRect(text.adjusted(-2, 0, 2, 0), ToQColor(GetColor()));
+    painter.setFont(font);
+    painter.setPen(ToQColor(GetEnabled() ? GetFont()->Color : clGrayText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+}

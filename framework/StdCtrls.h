@@ -197,10 +197,18 @@ private:
     TComboBoxStyle style_ = csDropDown;
 };
 
+// A frame with a caption on its top line; children are placed in its whole
+// area, as in a panel.
 class TGroupBox : public TWinControl {
 public:
     explicit TGroupBox(TComponent* AOwner);
 
+    void PaintWindow(QPainter& painter) override;
+
 protected:
-    void TextChanged() override;
+    void TextChanged() override { Invalidate(); }
+    void EnabledChanged() override {
+        TWinControl::EnabledChanged();
+        Invalidate();
+    }
 };

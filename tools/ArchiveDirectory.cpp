@@ -13,7 +13,7 @@ class DirectoryCursor {
 public:
     explicit DirectoryCursor(const Bytes& archive)
         : bytes_(archive),
-          end_(std::min<std::size_t>(archive.size(), static_cast<std::size_t>(ArchivePacker::directoryLimit))) {}
+          end_(std::min<std::size_t>(archive.size(), static_cast<std::size_t>(ArchivePacker::DirectoryLimit))) {}
 
     std::uint32_t word() {
         need(4);

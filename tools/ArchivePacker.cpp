@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::int64_t countBytes = 4;
+constexpr std::int64_t CountBytes = 4;
 // Unused word, NUL, offset, size and type around the name.
-constexpr std::int64_t recordOverhead = 4 + 1 + 4 + 4 + 4;
+constexpr std::int64_t RecordOverhead = 4 + 1 + 4 + 4 + 4;
 
 std::string lowerCased(const std::string& name) { return std::string(AnsiString(name).LowerCase().view()); }
 
@@ -36,16 +36,16 @@ void ArchivePacker::add(const std::string& name, Bytes bytes, const std::string&
 }
 
 std::int64_t ArchivePacker::directorySize() const {
-    std::int64_t size = countBytes;
-    for (const Entry& e : entries_) size += recordOverhead + static_cast<std::int64_t>(e.name.size());
+    std::int64_t size = CountBytes;
+    for (const Entry& e : entries_) size += RecordOverhead + static_cast<std::int64_t>(e.name.size());
     return size;
 }
 
 Bytes ArchivePacker::build() const {
     const std::int64_t directory = directorySize();
-    if (directory > directoryLimit) {
+    if (directory > DirectoryLimit) {
         throw ArchiveError("the directory of " + std::to_string(entries_.size()) + " entries takes " +
-                           std::to_string(directory) + " bytes, more than the " + std::to_string(directoryLimit) +
+                           std::to_string(directory) + " bytes, more than the " + std::to_string(DirectoryLimit) +
                            " bytes the archive's reader reads; use fewer entries or shorter names");
     }
     std::int64_t total = directory;

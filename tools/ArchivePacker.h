@@ -16,7 +16,7 @@ using Bytes = std::vector<unsigned char>;
 
 class ArchivePacker {
 public:
-    static constexpr std::int64_t directoryLimit = 262144;
+    static constexpr std::int64_t DirectoryLimit = 262144;
 
     // `name` is code page 1250 bytes; `origin` says where the entry came from,
     // for messages. Raises ArchiveError for an empty name or one equal to an
@@ -26,7 +26,7 @@ public:
     // Bytes the count and the records take.
     std::int64_t directorySize() const;
     // The whole archive; raises ArchiveError when the directory exceeds
-    // `directoryLimit` or an offset would not fit 32 bits.
+    // `DirectoryLimit` or an offset would not fit 32 bits.
     Bytes build() const;
 
     // The type byte recorded for a name, from its extension, case-blind:

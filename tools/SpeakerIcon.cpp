@@ -6,7 +6,7 @@
 QImage renderSpeakerIcon() {
     const QColor bar(133, 170, 211);
     const QColor ink(25, 40, 72);
-    QImage icon(speakerIconSide, speakerIconSide, QImage::Format_RGB32);
+    QImage icon(SpeakerIconSide, SpeakerIconSide, QImage::Format_RGB32);
     icon.fill(bar);
     QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing);

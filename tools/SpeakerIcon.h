@@ -4,6 +4,6 @@
 
 #include <QImage>
 
-inline constexpr int speakerIconSide = 96;
+inline constexpr int SpeakerIconSide = 96;
 
 QImage renderSpeakerIcon();

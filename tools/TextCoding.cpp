@@ -49,8 +49,8 @@ std::optional<char32_t> decodeOne(std::string_view s, std::size_t& i) {
         u = (u << 6) | (c & 0x3F);
         ++i;
     }
-    static constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (u < smallest[extra] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return std::nullopt;
+    static constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (u < Smallest[extra] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return std::nullopt;
     return u;
 }
 

@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
     // Each tile bitmap is cut from the first frame that names it; the frames
     // after it that name it too show the same pixels there.
     std::set<std::string> written;
-    for (int frame = 0; frame < clockface::frameCount; ++frame) {
+    for (int frame = 0; frame < clockface::FrameCount; ++frame) {
         QImage face;
-        for (int tile = 0; tile < clockface::tileCount; ++tile) {
+        for (int tile = 0; tile < clockface::TileCount; ++tile) {
             const std::string entry = clockface::tileEntryName(tile, frame);
             if (!written.insert(entry).second) continue;
             if (face.isNull()) face = renderClockFace(frame);

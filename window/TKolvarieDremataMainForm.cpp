@@ -151,6 +151,9 @@ void TKolvarieDremataMainForm::createControls() {
 
 void TKolvarieDremataMainForm::FormShow(TObject*) {
     tempo = 1;
+    // The flag belongs to this training: one that ends before its first
+    // task must not report the last training's Esc.
+    userBreak = false;
     if (initFailed) {
         Close();
         return;

@@ -7,7 +7,9 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
 #include <QImage>
+#include <array>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -15,7 +17,7 @@
 namespace {
 
 using clockface::frameCode;
-using clockface::tileCount;
+using clockface::TileCount;
 using clockface::tileEntryName;
 
 // Every bitmap of the table in a colour of its own.
@@ -28,8 +30,8 @@ protected:
     AnsiString writeArchive(const std::string& left = "", const std::string& broken = "") {
         ArchiveWriter writer;
         std::set<std::string> named;
-        for (int t = 0; t < tileCount; ++t)
-            for (int f = 0; f <= clockface::lastFrame; ++f) {
+        for (int t = 0; t < TileCount; ++t)
+            for (int f = 0; f <= clockface::LastFrame; ++f) {
                 const std::string name = tileEntryName(t, f);
                 if (name == left || !named.insert(name).second) continue;
                 writer.add(name, name == broken ? "broken" : MakeBmp(colourOf(t, frameCode(t, f)), 2, 2));
@@ -44,7 +46,7 @@ protected:
     }
     static std::vector<const TGraphic*> graphics(const CClock& clock) {
         std::vector<const TGraphic*> g;
-        for (int t = 0; t < tileCount; ++t) g.push_back(clock.tile(t)->Picture->Graphic);
+        for (int t = 0; t < TileCount; ++t) g.push_back(clock.tile(t)->Picture->Graphic);
         return g;
     }
     // The tiles that took a new bitmap when the clock moved to `frame`.
@@ -54,7 +56,7 @@ protected:
         EXPECT_EQ(clock.getFrame(), frame);
         const auto after = graphics(clock);
         std::set<int> changed;
-        for (int t = 0; t < tileCount; ++t)
+        for (int t = 0; t < TileCount; ++t)
             if (before[t] != after[t]) changed.insert(t);
         return changed;
     }
@@ -89,7 +91,7 @@ TEST_F(Clock, EveryFrameShowsTheBitmapsItsTableRowNames) {
     for (int frame = 60; frame >= 0; --frame) {
         SCOPED_TRACE(frame);
         clock.setFraction(frame / 60.0f);
-        for (int t = 0; t < tileCount; ++t) {
+        for (int t = 0; t < TileCount; ++t) {
             EXPECT_EQ(shown(clock, t), colourOf(t, frameCode(t, frame))) << "tile " << t;
             EXPECT_EQ(clock.tileName(t), AnsiString(tileEntryName(t, frame).c_str()));
         }
@@ -139,9 +141,32 @@ TEST_F(Clock, WithoutAnArchiveNoTileShowsAnything) {
     RESDATFILE archive(dir.file("none.dat").c_str());
     CClock clock(&owner, archive);
     clock.setFraction(0.3f);
-    for (int t = 0; t < tileCount; ++t) {
+    for (int t = 0; t < TileCount; ++t) {
         EXPECT_EQ(clock.tile(t)->Picture->Graphic, nullptr);
         EXPECT_EQ(clock.tileName(t), AnsiString());
+    }
+}
+
+TEST_F(Clock, SingleFactorsCanCutAPixelBelowTheDecimalValue) {
+    // 31/192 as a float is a hair below its value: at sides where the exact
+    // edge is a whole pixel the truncated product falls one short.
+    RESDATFILE archive(writeArchive());
+    CClock clock(&owner, archive);
+    const struct {
+        int side, tile;
+        std::array<int, 4> expected;  // left, top, right, bottom
+    } cases[] = {
+        {192, 2, {0, 32, 30, 161}}, {192, 4, {30, 32, 96, 96}},    {192, 3, {161, 32, 192, 161}},
+        {384, 2, {0, 64, 61, 322}}, {384, 6, {61, 193, 192, 322}}, {384, 7, {192, 193, 322, 322}},
+        {96, 2, {0, 16, 15, 80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.side) + ", tile " + std::to_string(c.tile));
+        clock.setSize(c.side);
+        const TImage* image = clock.tile(c.tile);
+        const std::array<int, 4> shown = {image->Left, image->Top, image->Left + image->Width,
+                                          image->Top + image->Height};
+        EXPECT_EQ(shown, c.expected);
     }
 }
 
@@ -156,7 +181,7 @@ TEST_F(Clock, TilesShareTruncatedEdgesSoTheyCoverTheSquareOnce) {
     EXPECT_EQ(clock->Height, 96);
     const TRect at96[] = {{0, 0, 96, 16},   {0, 80, 96, 96},  {0, 16, 15, 80},  {80, 16, 96, 80},
                           {15, 16, 48, 48}, {48, 16, 80, 48}, {15, 48, 48, 80}, {48, 48, 80, 80}};
-    for (int t = 0; t < tileCount; ++t) {
+    for (int t = 0; t < TileCount; ++t) {
         SCOPED_TRACE(t);
         const TImage* image = clock->tile(t);
         EXPECT_EQ(image->Left, at96[t].Left);
@@ -169,7 +194,7 @@ TEST_F(Clock, TilesShareTruncatedEdgesSoTheyCoverTheSquareOnce) {
         SCOPED_TRACE(side);
         clock->setSize(side);
         std::vector<int> cover(side * side);
-        for (int t = 0; t < tileCount; ++t) {
+        for (int t = 0; t < TileCount; ++t) {
             const TImage* image = clock->tile(t);
             for (int y = image->Top; y < image->Top + image->Height; ++y)
                 for (int x = image->Left; x < image->Left + image->Width; ++x) ++cover[y * side + x];

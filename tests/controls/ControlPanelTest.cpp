@@ -378,7 +378,7 @@ TEST_F(Bar, TheBarsClockMovesWithTheFraction) {
     EXPECT_EQ(bar->clock->getFrame(), 60);
     bar->setClockFraction(0.5f);
     EXPECT_EQ(bar->clock->getFrame(), 30);
-    for (int t = 0; t < clockface::tileCount; ++t) EXPECT_FALSE(bar->clock->tile(t)->Picture->Graphic->Empty);
+    for (int t = 0; t < clockface::TileCount; ++t) EXPECT_FALSE(bar->clock->tile(t)->Picture->Graphic->Empty);
 }
 
 // ---- the other fourteen layouts --------------------------------------------

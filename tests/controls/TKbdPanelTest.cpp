@@ -52,7 +52,7 @@ protected:
     // The letters of the visible keys in slot order.
     std::string shown() const {
         std::string letters;
-        for (int i = 0; i < TKbdPanel::slotCount; ++i)
+        for (int i = 0; i < TKbdPanel::SlotCount; ++i)
             if (kbd->frame(i)->Visible) letters += kbd->letter(i)->Caption().c_str();
         return letters;
     }
@@ -133,7 +133,7 @@ TEST_F(Keyboard, LettersTakeTheLargestCommonSizeThatFitsEveryFrame) {
         ASSERT_GE(size, 1);
         ASSERT_LE(size, 24);
         bool oneMoreFails = size == 24;
-        for (int i = 0; i < TKbdPanel::slotCount; ++i) {
+        for (int i = 0; i < TKbdPanel::SlotCount; ++i) {
             const TShape* f = kbd->frame(i);
             const TLabel* l = kbd->letter(i);
             const int inner = 2 * f->Pen->Width;
@@ -193,7 +193,7 @@ TEST_F(Keyboard, KeyListsChooseLettersAndCopiesInTableOrder) {
         EXPECT_EQ(shown(), c.letters);
         EXPECT_EQ(kbd->getKeysInUse(), n);
         EXPECT_EQ(kbd->getRows(), c.rows);
-        for (int i = 0; i < TKbdPanel::slotCount; ++i) {
+        for (int i = 0; i < TKbdPanel::SlotCount; ++i) {
             EXPECT_EQ(kbd->frame(i)->Visible, i < n);
             EXPECT_EQ(kbd->letter(i)->Visible, i < n);
             EXPECT_EQ(kbd->getKeyRow(i), 0);

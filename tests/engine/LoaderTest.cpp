@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct Item {
     std::string first, second, answer, ending;
     bool operator==(const Item&) const = default;
@@ -23,7 +25,9 @@ Levels levelsOf(const CThisScenario& s) {
         for (const CCwKolvarieDremata& i : level.items) {
             EXPECT_EQ(i.answerCount(), 1);
             EXPECT_FALSE(i.oneLine);
-            out.back().push_back({i.firstPart.c_str(), i.secondPart.c_str(), i.answer(0).c_str(), i.ending.c_str()});
+            // Every byte, NUL bytes included.
+            out.back().push_back({std::string(i.firstPart.view()), std::string(i.secondPart.view()),
+                                  std::string(i.answer(0).view()), std::string(i.ending.view())});
         }
     }
     return out;
@@ -77,6 +81,9 @@ TEST_F(LoaderTest, SentenceMaterialLines) {
         {"a longer line is read in pieces",
          "POZIOM 1\n" + long998 + " c d\n",
          {{{" " + std::string(996, 'a'), "", "b", " ."}, {" c", "", "d", " ."}}}},
+        // A line ends only at its line feed; a NUL byte is a byte like any other.
+        {"a NUL byte inside a word", "POZIOM 1\na / b\0c d\n"s, {{{" a", " b\0c"s, "d", " ."}}}},
+        {"POZIOM with a NUL attached is no level line", "POZIOM 1\nPOZIOM\0 2\n"s, {{{" POZIOM\0"s, "", "2", " ."}}}},
         {"998 bytes at the end of the file", "POZIOM 1\n" + long998, {{{" " + std::string(996, 'a'), "", "b", " ."}}}},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -75,23 +77,30 @@ TEST_F(ResultsTest, ClearResultsKeepsTheHostsFields) {
     EXPECT_TRUE(r.usrBreak);
 }
 
-TEST_F(ResultsTest, LevelScore) {
+TEST_F(ResultsTest, LevelScoreToTheLastBit) {
+    // The host stores the score as it gets it, so the rows give its bits.
     const struct {
         const char* what;
         std::vector<Task> tasks;
-        float score;
+        std::uint32_t bits;
     } cases[] = {
-        {"all correct", level(10, 10), 100.0f},
-        {"half correct", level(10, 5), 0.0f},
-        {"none correct", level(10, 0), -100.0f},
-        {"8 correct, 2 corrections, 1 expired", level(10, 8, 2, 1), 53.57143020629883f},
+        {"all correct", level(10, 10), 0x42c80000},  // 100
+        {"half correct", level(10, 5), 0x00000000},
+        {"none correct", level(10, 0), 0xc2c80000},                               // -100
+        {"8 correct, 2 corrections, 1 expired", level(10, 8, 2, 1), 0x42564925},  // 53.5714302
         // Ratios at single precision: all in double this would be 26.3157901763916.
-        {"2 of 3 correct, 1 expired", level(3, 2, 0, 1), 26.315792083740234f},
-        {"one task, correct", level(1, 1), 100.0f},
+        {"2 of 3 correct, 1 expired", level(3, 2, 0, 1), 0x41d286be},  // 26.3157921
+        {"one task, correct", level(1, 1), 0x42c80000},
+        // 1 + b + c summed in single precision would round once more and give
+        // 0x42a6aaaa and 0xc25e38e4.
+        {"one task right with one correction", level(1, 1, 1), 0x42a6aaab},  // 83.3333359
+        {"three expired tasks", level(3, 0, 0, 3), 0xc25e38e3},              // -55.5555534
+        {"two wrong with a correction each", level(2, 0, 2), 0xc2a6aaab},    // -83.3333359
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(closedLevel(c.tasks).score, c.score);
+        const float score = closedLevel(c.tasks).score;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(score), c.bits) << score;
     }
 }
 

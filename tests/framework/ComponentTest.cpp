@@ -207,7 +207,7 @@ TEST(Component, ClientAlignedChildrenFillTheParentInsideItsBevels) {
 namespace {
 
 // A shown form with a panel and graphic controls, for stacking and hits.
-struct StackFixture : ::testing::Test {
+struct ControlStacking : ::testing::Test {
     TForm form{nullptr};
     TPanel* panel = new TPanel(&form);
     TLabel* info = new TLabel(&form);
@@ -247,7 +247,7 @@ struct StackFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(StackFixture, GraphicControlsLieBeneathWindowedSiblings) {
+TEST_F(ControlStacking, GraphicControlsLieBeneathWindowedSiblings) {
     EXPECT_EQ(pixel(20, 15), QColor(0, 0, 255));  // the panel covers the label
     click(20, 15);
     // A click over both reaches the panel's widget, not the label beneath.
@@ -261,7 +261,7 @@ TEST_F(StackFixture, GraphicControlsLieBeneathWindowedSiblings) {
     EXPECT_EQ(hits.back(), info);
 }
 
-TEST_F(StackFixture, GraphicControlsStackByCreationAndReorder) {
+TEST_F(ControlStacking, GraphicControlsStackByCreationAndReorder) {
     EXPECT_EQ(pixel(170, 70), QColor(0, 128, 0));
     click(170, 70);
     EXPECT_EQ(hits.back(), second);
@@ -280,7 +280,7 @@ TEST_F(StackFixture, GraphicControlsStackByCreationAndReorder) {
     EXPECT_EQ(hits.back(), &form);
 }
 
-TEST_F(StackFixture, MouseCoordinatesAreClientPixelsOfTheControlHit) {
+TEST_F(ControlStacking, MouseCoordinatesAreClientPixelsOfTheControlHit) {
     TPoint at;
     TPoint screen;
     second->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {

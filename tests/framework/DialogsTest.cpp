@@ -1,5 +1,6 @@
 // Message boxes and their test responder.
 #include "Dialogs.h"
+#include "Forms.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -7,6 +8,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <string>
 
 TEST(Dialogs, TheResponderRecordsEveryBoxAndAnswersIt) {
     DialogResponder responder(mrCancel);
@@ -47,4 +50,95 @@ TEST(Dialogs, ARealBoxIsModalShowsTheTextAsItStandsAndReturnsTheButton) {
               mrCancel);
     EXPECT_EQ(text, QString::fromUtf16(u"Nieprawidłowa wartość: <b>5</b>.\nMusi być"));
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+namespace {
+
+// Runs `inBox` on the real box MessageDlg opens, then closes it with `close`.
+int withRealBox(const AnsiString& message, TMsgDlgButtons buttons, std::function<void(QMessageBox&)> inBox,
+                QMessageBox::StandardButton close) {
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        inBox(*box);
+        box->button(close)->click();
+    });
+    return MessageDlg(message, mtError, buttons, 0);
+}
+
+}  // namespace
+
+TEST(Dialogs, StandardButtonsSpeakPolish) {
+    const struct {
+        TMsgDlgBtn button;
+        QMessageBox::StandardButton qt;
+        const char16_t* caption;
+    } buttons[] = {
+        {mbYes, QMessageBox::Yes, u"Tak"},
+        {mbNo, QMessageBox::No, u"Nie"},
+        {mbOK, QMessageBox::Ok, u"OK"},
+        {mbCancel, QMessageBox::Cancel, u"Anuluj"},
+        {mbAbort, QMessageBox::Abort, u"Przerwij"},
+        {mbRetry, QMessageBox::Retry, u"Ponów"},
+        {mbIgnore, QMessageBox::Ignore, u"Ignoruj"},
+    };
+    TMsgDlgButtons all;
+    for (const auto& b : buttons) all << b.button;
+    EXPECT_EQ(withRealBox(
+                  "Błąd.", all,
+                  [&](QMessageBox& box) {
+                      for (const auto& b : buttons) {
+                          ASSERT_NE(box.button(b.qt), nullptr);
+                          EXPECT_EQ(box.button(b.qt)->text(), QString::fromUtf16(b.caption));
+                      }
+                  },
+                  QMessageBox::Retry),
+              mrRetry);
+    // With no button named the box has OK, which its close box also means.
+    QString only;
+    EXPECT_EQ(
+        withRealBox(
+            "Błąd.", TMsgDlgButtons(), [&](QMessageBox& box) { only = box.buttons().at(0)->text(); }, QMessageBox::Ok),
+        mrOk);
+    EXPECT_EQ(only, u"OK");
+}
+
+// A paste of thousands of characters into an edit comes back in its error
+// message: the box stays on the screen with its button, the text wrapped and
+// cut with an ellipsis.
+TEST(Dialogs, ALongMessageFitsTheScreenWithItsButton) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"one unbroken word", std::string(10000, 'x')},
+        {"words",
+         [] {
+             std::string s;
+             while (s.size() < 10000) s += "słowo ";
+             return s;
+         }()},
+        {"lines",
+         [] {
+             std::string s;
+             while (s.size() < 10000) s += "wiersz\n";
+             return s;
+         }()},
+    };
+    const QRect screen(0, 0, Screen->Width, Screen->Height);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(withRealBox(
+                      AnsiString(c.text.c_str()), TMsgDlgButtons() << mbCancel,
+                      [&](QMessageBox& box) {
+                          EXPECT_TRUE(screen.contains(box.frameGeometry())) << box.width() << "x" << box.height();
+                          QAbstractButton* button = box.button(QMessageBox::Cancel);
+                          QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+                          EXPECT_TRUE(screen.contains(onScreen));
+                          EXPECT_TRUE(box.text().endsWith(u'\u2026'));
+                          EXPECT_LT(box.text().size(), 10000);
+                      },
+                      QMessageBox::Cancel),
+                  mrCancel);
+    }
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct FocusFixture : ::testing::Test {
+struct FocusMoves : ::testing::Test {
     TForm form{nullptr};
     TEdit* edits[3];
     std::vector<std::string> log;
@@ -43,7 +43,7 @@ struct FocusFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(FocusFixture, TheFirstControlGetsTheFocusOnShowAndMovesRaiseExitThenEnter) {
+TEST_F(FocusMoves, TheFirstControlGetsTheFocusOnShowAndMovesRaiseExitThenEnter) {
     EXPECT_EQ(log, (std::vector<std::string>{"enter 0"}));
     EXPECT_EQ(QApplication::focusWidget(), edits[0]->Widget());
     log.clear();
@@ -57,7 +57,7 @@ TEST_F(FocusFixture, TheFirstControlGetsTheFocusOnShowAndMovesRaiseExitThenEnter
     EXPECT_EQ(form.ActiveControl(), edits[1]);
 }
 
-TEST_F(FocusFixture, TabFollowsTabOrderAndSkipsWhatCannotTakeTheFocus) {
+TEST_F(FocusMoves, TabFollowsTabOrderAndSkipsWhatCannotTakeTheFocus) {
     edits[2]->TabOrder = 0;  // focus order now 2, 0, 1
     edits[1]->Enabled = false;
     log.clear();
@@ -67,7 +67,7 @@ TEST_F(FocusFixture, TabFollowsTabOrderAndSkipsWhatCannotTakeTheFocus) {
     EXPECT_EQ(log, (std::vector<std::string>{"exit 0", "enter 2", "exit 2", "enter 0", "exit 0", "enter 2"}));
 }
 
-TEST_F(FocusFixture, AMessageBoxFromAnExitHandlerCausesNoFurtherMoves) {
+TEST_F(FocusMoves, AMessageBoxFromAnExitHandlerCausesNoFurtherMoves) {
     // As the numeric edit check does: a box, then the text put back.
     edits[0]->Text = "4a";
     edits[0]->OnExit = [this](TObject*) {
@@ -93,7 +93,7 @@ TEST_F(FocusFixture, AMessageBoxFromAnExitHandlerCausesNoFurtherMoves) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-TEST_F(FocusFixture, LosingTheWindowsActivationIsNoFocusMove) {
+TEST_F(FocusMoves, LosingTheWindowsActivationIsNoFocusMove) {
     TForm other(nullptr);
     auto* edit = new TEdit(&other);
     edit->Parent = &other;

@@ -294,7 +294,11 @@ TEST(Pictures, LoadFromFileChoosesTheDecoderByExtension) {
     EXPECT_THROW(picture.LoadFromFile(write("c.png", {1, 2, 3})), EInvalidGraphic);
     EXPECT_THROW(picture.LoadFromFile(AnsiString((dir.path() + "/missing.bmp").c_str())), EInvalidGraphic);
     EXPECT_THROW(picture.LoadFromFile(write("d.jpg", {1, 2, 3})), EJPEG);
+    std::vector<unsigned char> cut = BmpOf(testPicture());
+    cut.resize(cut.size() - 1);  // the last row one byte short
+    EXPECT_THROW(picture.LoadFromFile(write("e.bmp", cut)), EInvalidGraphic);
     EXPECT_EQ(picture.Graphic()->ClassName(), "TBitmap");  // a failed load keeps the picture
+    EXPECT_EQ(picture.Width(), 8);
 }
 
 TEST(Pictures, AnImageShowsItsPictureStretched) {

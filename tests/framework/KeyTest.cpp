@@ -9,7 +9,7 @@
 
 namespace {
 
-struct KeyFixture : ::testing::Test {
+struct KeyEvents : ::testing::Test {
     TForm form{nullptr};
     struct Seen {
         bool down;
@@ -40,7 +40,7 @@ struct KeyFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(KeyFixture, KeysBecomeVirtualKeyCodes) {
+TEST_F(KeyEvents, KeysBecomeVirtualKeyCodes) {
     struct {
         int qtKey;
         Qt::KeyboardModifiers modifiers;
@@ -86,7 +86,7 @@ TEST_F(KeyFixture, KeysBecomeVirtualKeyCodes) {
     }
 }
 
-TEST_F(KeyFixture, AltGrLettersArriveAsTheLetterWithAlt) {
+TEST_F(KeyEvents, AltGrLettersArriveAsTheLetterWithAlt) {
     // Polish programmer's layout: AltGr+A types "ą", AltGr+Shift+L "Ł"; Qt
     // gives the typed letter as the key and no Alt modifier.
     send(QEvent::KeyPress, Qt::Key_AltGr, {}, 108);
@@ -105,7 +105,7 @@ TEST_F(KeyFixture, AltGrLettersArriveAsTheLetterWithAlt) {
     EXPECT_TRUE(shifted->shift.Contains(ssShift));
 }
 
-TEST_F(KeyFixture, AnAltGrReleaseElsewhereOrALostOneEndsTheAltLevel) {
+TEST_F(KeyEvents, AnAltGrReleaseElsewhereOrALostOneEndsTheAltLevel) {
     QWidget box;  // e.g. a message box that took the focus while AltGr was held
     auto altOfNextA = [&] {
         seen.clear();
@@ -123,7 +123,7 @@ TEST_F(KeyFixture, AnAltGrReleaseElsewhereOrALostOneEndsTheAltLevel) {
     EXPECT_FALSE(altOfNextA());
 }
 
-TEST_F(KeyFixture, AutoRepeatIsARunOfKeyDownsWithOneKeyUp) {
+TEST_F(KeyEvents, AutoRepeatIsARunOfKeyDownsWithOneKeyUp) {
     // X11 repeats a held key as release and press pairs flagged auto-repeat.
     send(QEvent::KeyPress, Qt::Key_Backspace, {}, 22);
     for (int i = 0; i < 3; ++i) {
@@ -136,7 +136,7 @@ TEST_F(KeyFixture, AutoRepeatIsARunOfKeyDownsWithOneKeyUp) {
     EXPECT_EQ(downs, (std::vector<bool>{true, true, true, true, false}));
 }
 
-TEST_F(KeyFixture, AKeyWithoutACodeStillEndsWithAKeyUpOfKeyZero) {
+TEST_F(KeyEvents, AKeyWithoutACodeStillEndsWithAKeyUpOfKeyZero) {
     struct {
         const char* what;
         int qtKey;
@@ -155,14 +155,14 @@ TEST_F(KeyFixture, AKeyWithoutACodeStillEndsWithAKeyUpOfKeyZero) {
     }
 }
 
-TEST_F(KeyFixture, TabReachesTheFormsKeyUp) {
+TEST_F(KeyEvents, TabReachesTheFormsKeyUp) {
     press(Qt::Key_Tab, {}, 23);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].key, VK_TAB);
     EXPECT_FALSE(seen[1].down);
 }
 
-TEST_F(KeyFixture, AKeyConsumedByTheHandlerIsNotServedFurther) {
+TEST_F(KeyEvents, AKeyConsumedByTheHandlerIsNotServedFurther) {
     auto* cancel = new TButton(&form);
     cancel->Parent = &form;
     cancel->Cancel = true;

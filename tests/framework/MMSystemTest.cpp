@@ -222,10 +222,14 @@ TEST_F(SoundDevicePlayback, AsyncCallsReturnAtOnce) {
 }
 
 TEST_F(SoundDevicePlayback, ImagesPlayOrAreRejected) {
-    for (const ImageCase& c : imageCases()) {
+    const std::vector<ImageCase> cases = imageCases();
+    for (const ImageCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PlaySoundA(image(c.wav), nullptr, SND_ASYNC | SND_MEMORY), c.wellFormed ? 1 : 0);
     }
+    // The last well-formed image may still be playing from its case: the
+    // player reads a memory image until it is stopped.
+    EXPECT_EQ(PlaySoundA(nullptr, nullptr, 0), 1);
 }
 
 TEST_F(SoundDevicePlayback, SyncCallReturnsWhenThePlayingIsDone) {
@@ -243,7 +247,7 @@ TEST_F(SoundDevicePlayback, SyncCallReturnsWhenThePlayingIsDone) {
 TEST_F(SoundDevicePlayback, EverySoundPlaysToItsLastSampleAtAnyRate) {
     // A steady level from the first sample to the last: resampled, it stays
     // audible to the end, so a lost stretch shows as frames missing.
-    constexpr int deviceRate = 44100;
+    constexpr int DeviceRate = 44100;
     for (int rate : {8000, 11025, 16000, 22050, 44100, 48000}) {
         SCOPED_TRACE(rate);
         const int frames = rate * 3 / 10;
@@ -251,7 +255,7 @@ TEST_F(SoundDevicePlayback, EverySoundPlaysToItsLastSampleAtAnyRate) {
         for (std::size_t at = 44; at < wav.size(); at += 2) PutLe16(wav, at, 8000);
         ASSERT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1);
         const SoundDelivery delivered = DeliveredSound();
-        const auto exact = static_cast<std::uint64_t>(frames) * deviceRate / rate;
+        const auto exact = static_cast<std::uint64_t>(frames) * DeviceRate / rate;
         std::printf("%5d Hz: %d frames, %llu delivered at 44,100 Hz (exact %llu), audible through %llu\n", rate, frames,
                     static_cast<unsigned long long>(delivered.frames), static_cast<unsigned long long>(exact),
                     static_cast<unsigned long long>(delivered.throughLastAudible));

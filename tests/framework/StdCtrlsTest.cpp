@@ -302,3 +302,42 @@ TEST(ComboBox, ItemsAndItemIndexAndTextOfTheSelectedItem) {
     EXPECT_EQ(combo->Items->Count(), 3);
     EXPECT_EQ(combo->Items->Strings[2], "wszystko");
 }
+
+// The module's group boxes place their first row of children just below the
+// caption: at 18 in the tempo dialog (default font), at 16 in the training
+// summary (8-point font).
+TEST(GroupBox, TheCaptionSitsOnTheFrameAboveTheFirstRowOfChildren) {
+    struct {
+        const char* what;
+        int fontHeight;  // 0: the default font
+        int firstChildTop;
+    } cases[] = {{"tempo dialog", 0, 18}, {"training summary", -11, 16}};
+    const QColor frameColour(160, 160, 160);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 220, 140);
+        auto* group = new TGroupBox(&form);
+        group->Parent = &form;
+        group->SetBounds(8, 28, 176, 85);
+        if (c.fontHeight) group->Font->Height = c.fontHeight;
+        group->Caption = "Tempo";
+        form.Show();
+        QImage image = group->Widget()->grab().toImage();
+        // The frame's top line: the first row of the middle column that is
+        // not background.
+        const QColor background = image.pixelColor(image.width() / 2, image.height() / 2);
+        int frameTop = -1;
+        for (int y = 0; y < image.height() && frameTop < 0; ++y)
+            if (image.pixelColor(image.width() / 2, y) != background) frameTop = y;
+        ASSERT_GE(frameTop, 0);
+        EXPECT_EQ(image.pixelColor(image.width() / 2, frameTop), frameColour);
+        EXPECT_LT(frameTop + 1, c.firstChildTop);                    // the frame's two lines lie above the children
+        EXPECT_EQ(image.pixelColor(3, frameTop), frameColour);       // the line left of the caption
+        EXPECT_NE(image.pixelColor(7, frameTop), frameColour);       // broken by the caption
+        EXPECT_EQ(image.pixelColor(0, frameTop + 10), frameColour);  // the left side runs down
+        bool captionDrawn = false;
+        for (int x = 8; x < 30; ++x) captionDrawn = captionDrawn || image.pixelColor(x, frameTop).value() < 100;
+        EXPECT_TRUE(captionDrawn);  // dark text across the line
+    }
+}

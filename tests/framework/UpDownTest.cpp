@@ -9,7 +9,7 @@
 
 namespace {
 
-struct UpDownFixture : ::testing::Test {
+struct UpDown : ::testing::Test {
     TForm form{nullptr};
     TEdit* other = new TEdit(&form);
     TEdit* edit = new TEdit(&form);
@@ -41,14 +41,14 @@ struct UpDownFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(UpDownFixture, AssociatingWritesThePositionAndSitsAgainstTheEdit) {
+TEST_F(UpDown, AssociatingWritesThePositionAndSitsAgainstTheEdit) {
     EXPECT_EQ(edit->Text(), "30");
     EXPECT_EQ(upDown->Left(), 162);
     EXPECT_EQ(upDown->Top(), 93);
     EXPECT_EQ(upDown->Height(), edit->Height());
 }
 
-TEST_F(UpDownFixture, AClickFocusesTheEditThenRaisesMouseDownThenStepsFromTheEditsNumber) {
+TEST_F(UpDown, AClickFocusesTheEditThenRaisesMouseDownThenStepsFromTheEditsNumber) {
     ASSERT_TRUE(other->Focused());
     edit->Text = "42";  // the number shown, not Position, is stepped
     QTest::mouseClick(upDown->Widget()->window()->windowHandle(), Qt::LeftButton, {}, QPoint(170, 96));
@@ -57,7 +57,7 @@ TEST_F(UpDownFixture, AClickFocusesTheEditThenRaisesMouseDownThenStepsFromTheEdi
     EXPECT_TRUE(edit->Focused());
 }
 
-TEST_F(UpDownFixture, StepsStopAtTheLimitsAndStillRaiseOnClick) {
+TEST_F(UpDown, StepsStopAtTheLimitsAndStillRaiseOnClick) {
     struct {
         const char* text;
         TUDBtnType button;
@@ -80,7 +80,7 @@ TEST_F(UpDownFixture, StepsStopAtTheLimitsAndStillRaiseOnClick) {
     }
 }
 
-TEST_F(UpDownFixture, PositionIsKeptApartFromTheEditAndIsSixteenBit) {
+TEST_F(UpDown, PositionIsKeptApartFromTheEditAndIsSixteenBit) {
     edit->Text = "5";
     EXPECT_EQ(upDown->Position(), 30);
     upDown->Position = 3;
@@ -93,14 +93,14 @@ TEST_F(UpDownFixture, PositionIsKeptApartFromTheEditAndIsSixteenBit) {
     EXPECT_EQ(upDown->Max(), static_cast<short>(70000));
 }
 
-TEST_F(UpDownFixture, ARightClickRaisesMouseDownWithoutAStep) {
+TEST_F(UpDown, ARightClickRaisesMouseDownWithoutAStep) {
     log.clear();
     upDown->Press(btNext, mbRight);
     EXPECT_EQ(log, (std::vector<std::string>{"other exit", "edit enter", "down 30"}));
     EXPECT_EQ(edit->Text(), "30");
 }
 
-TEST_F(UpDownFixture, TheEditMayGoFirst) {
+TEST_F(UpDown, TheEditMayGoFirst) {
     delete edit;
     upDown->OnClick = nullptr;  // the fixture's handler reads the edit
     upDown->Press(btNext);      // no edit to read or write any more

@@ -34,7 +34,7 @@ TEST(ArchiveContent, DirectoryFitsTheReadersFirstRead) {
         directory += static_cast<std::int64_t>(r.name.size()) + 17;
         firstData = std::min(firstData, r.offset);
     }
-    EXPECT_LE(directory, ArchivePacker::directoryLimit);
+    EXPECT_LE(directory, ArchivePacker::DirectoryLimit);
     EXPECT_EQ(firstData, directory);
 }
 

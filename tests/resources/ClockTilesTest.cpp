@@ -20,9 +20,9 @@ QImage decode(const Bytes& bmp) {
 
 TEST(ClockTiles, EachTileTheTableNamesIsTheCropOfEveryFrameThatNamesIt) {
     const RealArchive& archive = RealArchive::get();
-    for (int frame = 0; frame < clockface::frameCount; ++frame) {
+    for (int frame = 0; frame < clockface::FrameCount; ++frame) {
         const QImage face = renderClockFace(frame);
-        for (int tile = 0; tile < clockface::tileCount; ++tile) {
+        for (int tile = 0; tile < clockface::TileCount; ++tile) {
             const std::string name = clockface::tileEntryName(tile, frame);
             SCOPED_TRACE("frame " + std::to_string(frame) + ", " + name);
             const auto bmp = archive.entry(name);
@@ -54,7 +54,7 @@ TEST(ClockTiles, ArchiveHoldsTheEightyTilesAndEveryBitmapIs24BitUncompressed) {
 TEST(ClockTiles, TimeLeftShrinksClockwiseFromTwelve) {
     const QColor timeLeft = renderClockFace(60).pixelColor(150, 150);  // well inside the sector
     auto colouredShare = [&](const QImage& face, int tile) {
-        const clockface::TileRect r = clockface::tileRect(tile, clockface::masterSide);
+        const clockface::TileRect r = clockface::masterTileRect(tile);
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) n += face.pixelColor(x, y) == timeLeft ? 1 : 0;
@@ -74,7 +74,7 @@ TEST(ClockTiles, TimeLeftShrinksClockwiseFromTwelve) {
         for (int tile = 4; tile < 8; ++tile) EXPECT_EQ(colouredShare(face, tile) > 0, c.full[tile - 4]) << tile;
     }
     int previous = 1 << 30;
-    for (int frame = clockface::lastFrame; frame >= 0; --frame) {
+    for (int frame = clockface::LastFrame; frame >= 0; --frame) {
         const QImage face = renderClockFace(frame);
         int total = 0;
         for (int tile = 4; tile < 8; ++tile) total += colouredShare(face, tile);

@@ -16,7 +16,7 @@
 namespace {
 
 // The letters the on-screen keyboard can type, code page 1250.
-const std::string keyboardLetters = "abcdefghijklmnoprstuwyząćęłńóśźż";
+const std::string KeyboardLetters = "abcdefghijklmnoprstuwyząćęłńóśźż";
 
 struct Item {
     std::string line;
@@ -114,7 +114,7 @@ TEST(Material, BothFilesHoldSixLevelsOfAnswersThePatientCanType) {
                 EXPECT_TRUE(answers.insert(item.answer).second) << "answer repeated";
                 EXPECT_GE(item.answer.size(), 3u);
                 EXPECT_LE(item.answer.size(), 12u);
-                EXPECT_EQ(item.answer.find_first_not_of(keyboardLetters), std::string::npos);
+                EXPECT_EQ(item.answer.find_first_not_of(KeyboardLetters), std::string::npos);
                 std::string second;
                 for (const auto& w : item.second) second += " " + w;
                 EXPECT_LE(second.size(), 24u) << "second part too long for one row";

@@ -77,8 +77,8 @@ TEST_F(ModuleReadsArchive, FindsEveryNameItAsksForWhateverTheLetterCase) {
         "STD\\_GŁOŚNIK.BMP",
     };
     for (const char* name : names) EXPECT_GE(reader.findEntry(name), 0) << cp1250ToUtf8(name);
-    for (int frame = 0; frame < clockface::frameCount; ++frame) {
-        for (int tile = 0; tile < clockface::tileCount; ++tile) {
+    for (int frame = 0; frame < clockface::FrameCount; ++frame) {
+        for (int tile = 0; tile < clockface::TileCount; ++tile) {
             const std::string name = clockface::tileEntryName(tile, frame);
             EXPECT_GE(reader.findEntry(name.c_str()), 0) << name;
         }

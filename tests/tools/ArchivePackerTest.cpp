@@ -121,10 +121,10 @@ TEST(ArchivePacker, DirectoryMayFillTheLimitExactlyButNotOneByteMore) {
     };
     ArchivePacker full;
     fill(full, 0);
-    EXPECT_EQ(full.directorySize(), ArchivePacker::directoryLimit);
+    EXPECT_EQ(full.directorySize(), ArchivePacker::DirectoryLimit);
     const Bytes archive = full.build();
     EXPECT_EQ(readArchiveDirectory(archive).size(), 1028u);
-    EXPECT_EQ(readArchiveDirectory(archive).front().offset, ArchivePacker::directoryLimit);
+    EXPECT_EQ(readArchiveDirectory(archive).front().offset, ArchivePacker::DirectoryLimit);
 
     ArchivePacker over;
     fill(over, 1);

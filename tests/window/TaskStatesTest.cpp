@@ -282,3 +282,147 @@ TEST_F(WindowTest, DiagnosticsDescribeTheLevelAndTheDraw) {
                   "\nPrawidłowe \t\t= \t<beczy>\nFontSize \t\t= \t" +
                   std::to_string(window->cellLabel(0, 0)->Font->Size));
 }
+
+TEST_F(WindowTest, TheBarsStatusRowsFollowTheTrainingEachSecond) {
+    settings().CBInfoPanel->ItemIndex = 2;
+    settings().EPoziom->Text = "2";
+    show();
+    tick(3);
+    answerAfter(2, "zimma");
+    tickToAnswering();
+    arrow(VK_LEFT);
+    type("n");
+    press(VK_RETURN);
+    tickToAnswering();
+    ASSERT_EQ(answer(), "Francja");
+    tick(2);
+    ControlPanel* bar = window->controlBar;
+    EXPECT_EQ(bar->LabelModuleName->Caption(), AnsiString("Kolvarie, dremata"));
+    EXPECT_EQ(bar->LabelTimeExpired->Caption(), TimeToStr(Time() - EncodeTime(9, 0, 0, 0)));
+    EXPECT_EQ(bar->LabelTimeLeft->Caption(), TimeToStr(EncodeTime(0, 30, 0, 0) - (Time() - EncodeTime(9, 0, 0, 0))));
+    EXPECT_EQ(bar->LabelLevel->Caption(), AnsiString("4"));
+    // The counts are those of the level being worked on: none yet.
+    EXPECT_EQ(bar->LabelCorrect->Caption(), AnsiString("0"));
+    EXPECT_EQ(bar->LabelFailed->Caption(), AnsiString("0"));
+}
+
+TEST_F(WindowTest, TheBarShowsAClockOnlyForALimitedReactionTime) {
+    const struct {
+        bool ticked;
+        const char* minutes;
+        bool clock;
+    } cases[] = {{false, "1", false}, {true, "1", true}, {true, "0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        SCOPED_TRACE(c.ticked);
+        TearDown();
+        SetUp();
+        settings().CkCzasReakcji->Checked = c.ticked;
+        settings().ECzasReakcji->Text = c.minutes;
+        show();
+        EXPECT_EQ(window->controlBar->clock != nullptr, c.clock);
+        tick(3);
+        if (c.clock) {
+            EXPECT_TRUE(window->controlBar->clock->Visible);
+        } else {
+            // "No limit" is 1380 s, watched like any limit, without a clock.
+            tick(1380);
+            EXPECT_EQ(state(), TS::tsAnswering);
+            tick();
+            EXPECT_EQ(state(), TS::tsTimeOver);
+        }
+    }
+}
+
+TEST_F(WindowTest, ACorrectionRestartsTheReactionTime) {
+    settings().CkCzasReakcji->Checked = true;
+    settings().ECzasReakcji->Text = "1";
+    show();
+    tick(3);
+    answerAfter(50, "x");
+    tickToAnswering();
+    EXPECT_EQ(window->controlBar->clock->getFraction(), 1.0f);
+    tick(60);
+    EXPECT_EQ(state(), TS::tsAnswering);
+    EXPECT_NEAR(window->controlBar->clock->getFraction(), 0.0f, 1e-6);
+    tick();
+    EXPECT_EQ(state(), TS::tsTimeOver);
+    EXPECT_EQ(task().getCorrections(), 1);
+}
+
+TEST_F(WindowTest, PastMidnightATaskNeitherRunsOutNorLastsLessThanASecond) {
+    SetClock(EncodeDate(2024, 3, 5) + EncodeTime(23, 59, 50, 0));
+    settings().CkCzasReakcji->Checked = true;
+    settings().ECzasReakcji->Text = "1";
+    show();
+    tick(3);
+    tick(100);
+    EXPECT_EQ(state(), TS::tsAnswering);
+    type(answer());
+    press(VK_RETURN);
+    tickToAnswering();
+    // The next draw has closed the level with the task's result.
+    ASSERT_EQ(window->scenario.levelSummaries.size(), 1u);
+    EXPECT_EQ(window->scenario.levelSummaries[0].minTime, 1.0f);
+    EXPECT_EQ(window->scenario.levelSummaries[0].maxTime, 1.0f);
+}
+
+TEST_F(WindowTest, TheStartLevelCountsOverBothMaterials) {
+    const struct {
+        bool materialMode, pairs;
+        const char* level;
+        int startLevel;
+        const char* answer;
+    } cases[] = {
+        {false, false, "2", 2, "zimna"},
+        {true, false, "2", 2, "zimna"},
+        {true, true, "2", 5, "beczy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startLevel);
+        TearDown();
+        SetUp();
+        settings().CkPoziomMaterial->Checked = c.materialMode;
+        if (c.pairs) settings().RBPary->Checked = true;
+        (c.materialMode ? settings().EPoziomMaterial : settings().EPoziom)->Text = c.level;
+        show();
+        EXPECT_EQ(window->startLevel, c.startLevel);
+        tick(3);
+        EXPECT_EQ(answer(), c.answer);
+    }
+}
+
+TEST_F(WindowTest, AFailedSettingsReadLeavesTheShowAndTheCloseHandsOverAnEmptyTraining) {
+    // The training before ended by Esc.
+    show();
+    press(VK_ESCAPE);
+    press(VK_ESCAPE);
+    ASSERT_TRUE(handedOver().at(0).usrBreak);
+    handedOver().clear();
+    settings().CkPoziomMaterial->Checked = true;
+    settings().EPoziomMaterial->Text = "x";
+    EXPECT_THROW(show(), EConvertError);
+    EXPECT_EQ(window->controlBar, nullptr);
+    // What the module's boundary does with the exception: it closes.
+    window->Close();
+    ASSERT_EQ(handedOver().size(), 1u);
+    EXPECT_EQ(handedOver()[0].total, 0);
+    EXPECT_EQ(handedOver()[0].percent, 0.0);
+    EXPECT_FALSE(handedOver()[0].usrBreak);
+}
+
+TEST_F(WindowTest, AWindowWhoseMaterialDidNotLoadClosesWhenShown) {
+    window->Free();
+    ArchiveWriter()
+        .add(CThisScenario::SentenceMaterial, "item before a level\n")
+        .write(dir.file(CThisScenario::ArchiveName));
+    window = new TKolvarieDremataMainForm(&module);
+    KolvarieDremataMainForm = window;
+    EXPECT_TRUE(window->loadFailed);
+    EXPECT_TRUE(window->initFailed);
+    EXPECT_EQ(window->controls[TS::ReadyButton], nullptr);
+    show();
+    EXPECT_FALSE(window->Visible);
+    EXPECT_EQ(window->controlBar, nullptr);
+    EXPECT_EQ(handedOver().size(), 1u);
+}

@@ -73,6 +73,7 @@ protected:
         windowtest::handedOver().clear();
         writeArchive();
         StartSoundRecording();
+        // The recorder keeps what earlier tests of the program played.
         ClearRecordedSounds();
         KolvarieDremataPanelForm = new TKolvarieDremataPanelForm(&host);
         window = new TKolvarieDremataMainForm(&module);
@@ -103,8 +104,11 @@ protected:
             const std::vector<unsigned char> wav = MakeWavMs(10 * (k + 1));
             archive.add(windowtest::SoundNames[k], std::string(wav.begin(), wav.end()));
         }
+        addEntries(archive);
         archive.write(dir.file(CThisScenario::ArchiveName));
     }
+    // Entries a fixture adds to every archive, such as the clock's bitmaps.
+    virtual void addEntries(ArchiveWriter&) {}
 
     TKolvarieDremataPanelForm& settings() { return *KolvarieDremataPanelForm; }
     CThisCwiczenie& task() { return window->scenario.exercise; }
@@ -113,11 +117,15 @@ protected:
     // Starts a training the way ShowExerForm does, without a modal loop:
     // ticks and keys are the test's.
     void show() {
+        prepare();
+        window->Show();
+    }
+    // What ShowExerForm gives the window before it shows it.
+    void prepare() {
         window->scenario.settingsPanel = settings().Panel_KolvarieDremata;
         window->scenario.trainingResults.hostValue1 = 7;
         window->scenario.trainingResults.hostValue2 = 9;
         window->callback = &windowtest::recordResults;
-        window->Show();
     }
     // One second of the clock, then one tick of the one-second timer.
     void tick(int n = 1) {

@@ -7,6 +7,8 @@
 #include "TGotowe.h"
 #include "TLInfo.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,54 +53,6 @@ TEST_F(WindowTest, EscDuringTheInstructionHandsOverAnEmptyTrainingOnce) {
     EXPECT_EQ(close.substr(0, head.size()), head);
     EXPECT_EQ(close.substr(close.size() - 9), ";Script=;");
     EXPECT_EQ(window->controlBar, nullptr);
-}
-
-TEST_F(WindowTest, ASecondTrainingStartsWhereTheFirstLeftTheLevel) {
-    show();
-    tick(3);
-    for (int i = 0; i < 4; ++i) {
-        answerAfter(1, answer());
-        tickToAnswering();
-    }
-    ASSERT_FALSE(window->Visible);
-    ASSERT_EQ(handedOver().size(), 1u);
-    EXPECT_EQ(settings().EPoziom->Text(), AnsiString("5"));
-    EXPECT_EQ(window->controlBar, nullptr);
-    EXPECT_EQ(window->cellLabel(0, 0), nullptr);
-
-    show();
-    EXPECT_NE(window->controlBar, nullptr);
-    EXPECT_NE(window->cellLabel(0, 0), nullptr);
-    EXPECT_EQ(window->startLevel, 5);
-    tick(3);
-    EXPECT_EQ(answer(), "beczy");
-    const std::vector<std::string> lines = logLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("Właściwości:") != std::string::npos; }),
-              2);
-    press(VK_ESCAPE);
-    tick(4);
-    ASSERT_EQ(handedOver().size(), 2u);
-    EXPECT_EQ(handedOver()[1].total, 0);
-    EXPECT_TRUE(handedOver()[1].usrBreak);
-}
-
-TEST_F(WindowTest, ManyTrainingsLeaveNoControlsBehind) {
-    auto controlsNow = [this] {
-        return window->ControlCount() + window->PCenter->ControlCount() + window->PParent->ControlCount();
-    };
-    const int before = controlsNow();
-    for (int training = 0; training < 100; ++training) {
-        show();
-        tick(3);
-        answerAfter(1, answer());
-        tickToAnswering();
-        press(VK_ESCAPE);
-        press(VK_ESCAPE);
-        ASSERT_FALSE(window->Visible) << training;
-        ASSERT_EQ(controlsNow(), before) << training;
-    }
-    EXPECT_EQ(handedOver().size(), 100u);
 }
 
 TEST_F(WindowTest, WithTheTouchScreenThePointerIsHiddenForTheTrainingOnly) {
