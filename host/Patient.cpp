@@ -6,6 +6,7 @@
 #include "QtConversion.h"
 #include "Results.h"
 #include "SettingsDialog.h"
+#include "ZolTestKit.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -19,8 +20,10 @@ namespace {
 
 constexpr int StepMs = 100;
 // An idle patient needs the reaction time to end its tasks; should the
-// settings not give one, the training is broken off after ten minutes.
+// settings not give one, the training is broken off after ten minutes, of
+// real time or of the test kit's ticks.
 constexpr int WatchdogSteps = 10 * 60 * 1000 / StepMs;
+constexpr int WatchdogTicks = 10 * 60;
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
@@ -56,15 +59,19 @@ bool PatientOptions::setMode(const std::string& text) {
 }
 
 Patient::Patient(ModuleLibrary& module, const PatientOptions& options, std::ostream& out)
-    : module_(module), options_(options), out_(out), random_(options.seed) {
-    timer_.setInterval(StepMs);
+    : module_(module), options_(options), out_(out), random_(options.seed), kit_(module.testKit()) {
+    // With the test kit the patient gives the module its ticks itself, as
+    // fast as it can, and every task time is known.
+    timer_.setInterval(kit_ ? 0 : StepMs);
     connect(&timer_, &QTimer::timeout, this, &Patient::step);
 }
 
 int Patient::run() {
     int failed = 0;
+    if (kit_) kit_->manualTicks(1);
     for (int n = 1; n <= options_.trainings; ++n)
         if (!playTraining(n)) ++failed;
+    if (kit_) kit_->manualTicks(0);
     out_ << "autoplay: " << options_.trainings << " trainings, " << failed << " mismatches" << std::endl;
     return failed;
 }
@@ -125,10 +132,33 @@ bool Patient::playTraining(int number) {
 }
 
 void Patient::step() {
-    if (brokeOff_) return;
-    if (++steps_ > WatchdogSteps) {
-        out_ << "  no task ended for ten minutes: breaking off" << std::endl;
-        breakOff();
+    // The diagnostics box runs a loop of its own, which fires this timer too.
+    if (brokeOff_ || busy_) return;
+    busy_ = true;
+    play();
+    busy_ = false;
+}
+
+bool Patient::watchdog() {
+    if (++steps_ <= (kit_ ? WatchdogTicks : WatchdogSteps)) return false;
+    out_ << "  no task ended for ten minutes: breaking off" << std::endl;
+    breakOff();
+    return true;
+}
+
+void Patient::play() {
+    if (kit_) {
+        int state = kit_->taskState();
+        if (state < 0) return;
+        // Nothing waits for an answer, or the task was asked for already and
+        // is left alone: time goes on.
+        if (state != 0 || asked_) {
+            asked_ = state == 0;
+            if (!watchdog()) kit_->tick();
+            return;
+        }
+        asked_ = true;
+    } else if (watchdog()) {
         return;
     }
     std::size_t seen = boxes_.seen.size();
@@ -161,6 +191,8 @@ void Patient::newTask(const std::map<QString, QString>& fields) {
     // the level's evaluation.
     auto left = fields.find(QString::fromUtf16(u"Zost./Wsz."));
     task.closesLevel = left != fields.end() && left->second.section(u'/', 0, 0).trimmed() == u"0";
+    // With the kit every answer comes at once after the task is put up.
+    task.seconds = kit_ ? 0 : -1;
     played_.push_back(task);
     steps_ = 0;
     if (played_.size() == 1 && !options_.screenshot.empty())

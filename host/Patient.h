@@ -20,6 +20,7 @@
 #include <string>
 
 class ModuleLibrary;
+struct ZolTestKit;
 class TWinControl;
 
 // What an automatic patient needs of the settings: no helps (every cell is
@@ -58,6 +59,9 @@ private:
 
     bool playTraining(int number);
     void step();
+    void play();
+    // True when the training was broken off for taking too long.
+    bool watchdog();
     void newTask(const std::map<QString, QString>& fields);
     void answer();
     void finish(Task& task, const char* how);
@@ -70,7 +74,11 @@ private:
     BoxWatcher boxes_;
     QTimer timer_;
     std::vector<Task> played_;
+    const ZolTestKit* kit_;
     bool brokeOff_ = false;
+    bool busy_ = false;
+    // The diagnostics box was asked for in this stretch of answering.
+    bool asked_ = false;
     int steps_ = 0;
     int training_ = 0;
 };

@@ -166,4 +166,13 @@ __attribute__((destructor)) static void unloadModule() {
         Forms::Application = ownApplication;
     }
     ShutdownFramework();
+    // The module's own application and screen are heap objects that nothing
+    // else frees; once the forms are gone they own nothing of the module's,
+    // and after the unload nothing could reach them.
+    if (!KolvarieDremataMainForm && !KolvarieDremataPanelForm) {
+        delete Forms::Screen;
+        Forms::Screen = nullptr;
+        delete Forms::Application;
+        Forms::Application = nullptr;
+    }
 }

@@ -24,6 +24,11 @@ void expectNoGrowth(const ProcessStats& settled, const ProcessStats& end) {
     ::testing::Test::RecordProperty("after_" + std::to_string(Trainings), end.text());
     EXPECT_EQ(end.widgets, settled.widgets);
     EXPECT_EQ(end.fds, settled.fds);
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's allocator is not malloc's, and it keeps freed memory
+    // resident in its quarantine: heap and RSS say nothing there.
+    return;
+#endif
     EXPECT_LE(end.heap, settled.heap + HeapSlack) << settled.text() << " -> " << end.text();
     EXPECT_LE(end.rss, settled.rss + RssSlack) << settled.text() << " -> " << end.text();
 }
