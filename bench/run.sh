@@ -86,6 +86,8 @@ for size in 1024x768 1920x1080; do
   run "window-offscreen-$size" env ZOL_BENCH_SCREEN=$size "$bin/window_paint_bench" --benchmark_format=json
   gb "offscreen-$size" "$out/window-offscreen-$size.out"
 done
+run window-direct "$bin/window_bench" --benchmark_format=json
+gb direct "$out/window-direct.out"
 run window-xvfb-1024x768 xvfb 1024x768 "$bin/window_paint_bench" --benchmark_format=json \
   --benchmark_filter='KeyToPaintedCell|QtKeyToPaintedLabel|QtWholeRepaint'
 gb xvfb-1024x768 "$out/window-xvfb-1024x768.out"
@@ -149,15 +151,19 @@ loading the library, first|offscreen/StartToFirstPaint/module_window/load_median
 1024x768 p99|offscreen-1024x768/ShowNextTask/p99_ms|offscreen-1024x768/QtWholeRepaint/p99_ms|2|max
 1920x1080 median|offscreen-1920x1080/ShowNextTask/median_ms|offscreen-1920x1080/QtWholeRepaint/median_ms|2|max
 1920x1080 p99|offscreen-1920x1080/ShowNextTask/p99_ms|offscreen-1920x1080/QtWholeRepaint/p99_ms|2|max
+1920x1080 mean, window_bench (direct call)|direct/ShowNextTask/real_ms|offscreen-1920x1080/QtWholeRepaint/median_ms|2|max
 1920x1080 to painted, p99|offscreen-1920x1080/ShowNextTask/painted_p99_ms|offscreen-1920x1080/QtWholeRepaint/p99_ms||info
 # 3. Key to painted cell (base: a plain Qt window's key to its painted label)
 offscreen median|offscreen-1024x768/KeyToPaintedCell/median_ms|offscreen-1024x768/QtKeyToPaintedLabel/median_ms|4|max
 offscreen p99|offscreen-1024x768/KeyToPaintedCell/p99_ms|offscreen-1024x768/QtKeyToPaintedLabel/p99_ms|4|max
 offscreen 1920x1080 p99|offscreen-1920x1080/KeyToPaintedCell/p99_ms|offscreen-1920x1080/QtKeyToPaintedLabel/p99_ms|4|max
+letter to repainted cell, mean, window_bench|direct/LetterToPaintedCell/real_ms|offscreen-1920x1080/QtKeyToPaintedLabel/median_ms|4|max
+letter to repainted panel, mean, window_bench|direct/LetterToPaintedPanel/real_ms|offscreen-1920x1080/QtKeyToPaintedLabel/median_ms|4|max
 Xvfb median|xvfb-1024x768/KeyToPaintedCell/median_ms|xvfb-1024x768/QtKeyToPaintedLabel/median_ms|4|max
 Xvfb p99|xvfb-1024x768/KeyToPaintedCell/p99_ms|xvfb-1024x768/QtKeyToPaintedLabel/p99_ms|4|max
 # 4. Tick and idle (base: one whole repaint; the idle one: the plain window)
 one-second tick, handler p99|offscreen-1024x768/TickWhileAnswering/p99_ms|offscreen-1024x768/QtWholeRepaint/p99_ms|0.5|max
+one-second tick, mean, window_bench|direct/AnsweringTick/real_ms|offscreen-1920x1080/QtWholeRepaint/median_ms|0.5|max
 one-second tick to painted, p99|offscreen-1024x768/TickWhileAnswering/painted_p99_ms|offscreen-1024x768/QtWholeRepaint/p99_ms|0.5|max
 paint passes per tick|offscreen-1024x768/TickWhileAnswering/paint_passes_per_tick|||info
 tick, share of window repainted|offscreen-1024x768/TickWhileAnswering/repainted_share|||info
