@@ -138,6 +138,8 @@ awk -v figures="$figures" '
 # 1. Start-up: process start to the exercise window's first paint (median)
 offscreen|offscreen/StartToFirstPaint/module_window/median_ms|offscreen/StartToFirstPaint/qt_empty_window/median_ms|1.3|ratio
 Xvfb|xvfb/StartToFirstPaint/module_window/median_ms|xvfb/StartToFirstPaint/qt_empty_window/median_ms|1.3|ratio
+offscreen, against a window with a line of text|offscreen/StartToFirstPaint/module_window/median_ms|offscreen/StartToFirstPaint/qt_label_window/median_ms|1.3|ratio
+Xvfb, against a window with a line of text|xvfb/StartToFirstPaint/module_window/median_ms|xvfb/StartToFirstPaint/qt_label_window/median_ms|1.3|ratio
 offscreen, processor time to first paint|offscreen/StartToFirstPaint/module_window/cpu_median_ms|offscreen/StartToFirstPaint/qt_empty_window/cpu_median_ms|1.3|ratio
 Xvfb, processor time to first paint|xvfb/StartToFirstPaint/module_window/cpu_median_ms|xvfb/StartToFirstPaint/qt_empty_window/cpu_median_ms|1.3|ratio
 InitializeScriptForms, first in a process|offscreen/StartToFirstPaint/module_window/init_median_ms||20|max
@@ -178,6 +180,7 @@ idle paints per second, Xvfb|idle-module-xvfb/idle/paints_per_s|idle-empty-xvfb/
 # 5. Memory (MB; base: the plain window at its first paint)
 resident, first paint, offscreen|offscreen/StartToFirstPaint/module_window/rss_MB|offscreen/StartToFirstPaint/qt_empty_window/rss_MB|15|plus
 resident, a task shown, offscreen|offscreen/memory/task_rss_mb|offscreen/StartToFirstPaint/qt_empty_window/rss_MB|15|plus
+resident, first paint, Xvfb|xvfb/StartToFirstPaint/module_window/rss_MB|xvfb/StartToFirstPaint/qt_empty_window/rss_MB|15|plus
 widgets after 100 trainings (base: 10)|offscreen/trainings/widgets_n|offscreen/trainings/widgets_10|0|plus
 open files after 100 (base: 10)|offscreen/trainings/fds_n|offscreen/trainings/fds_10|0|plus
 heap KiB after 100 (base: 10)|offscreen/trainings/heap_kb_n|offscreen/trainings/heap_kb_10|256|plus

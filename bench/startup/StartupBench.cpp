@@ -1,12 +1,13 @@
 // Process start to first paint, as whole processes: the exercise window
 // through the host path (module_window --startup) and the plain Qt window
-// (qt_empty_window --startup), each started afresh per iteration on the
-// platform this program runs on. The clock starts just before the spawn
-// and stops at the end of the child's first paint pass, which the child
-// reads from the same monotonic clock and prints; its exit is not counted.
-// Also the resident memory and processor time of each at that paint, and
-// the phases the module's host times: load, InitializeScriptForms, and
-// ShowExerForm to the first paint, the first in a process.
+// (qt_empty_window --startup, and --startup-label with a line of text),
+// each started afresh per iteration on the platform this program runs on.
+// The clock starts just before the spawn and stops at the end of the
+// child's first paint pass, which the child reads from the same monotonic
+// clock and prints; its exit is not counted. Also the resident memory and
+// processor time of each at that paint, and the phases the module's host
+// times: load, InitializeScriptForms, and ShowExerForm to the first paint,
+// the first in a process.
 //   startup_bench [--runs N] [Google Benchmark options]
 #include "BenchSupport.h"
 
@@ -38,15 +39,14 @@ std::string besideExecutable(const std::string& name) {
     return dir.substr(0, dir.find_last_of('/') + 1) + name;
 }
 
-// Starts `program --startup`, reads its "startup" line, waits for its exit.
-ChildFigures runOnce(const std::string& program, std::int64_t& started) {
+// Starts `program arg`, reads its "startup" line, waits for its exit.
+ChildFigures runOnce(const std::string& program, std::string arg, std::int64_t& started) {
     int out[2];
     if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string arg = "--startup";
     char* argv[] = {const_cast<char*>(program.c_str()), arg.data(), nullptr};
     pid_t pid = 0;
     started = bench::nowNs();
@@ -77,14 +77,14 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void StartToFirstPaint(benchmark::State& state, const std::string& program) {
+void StartToFirstPaint(benchmark::State& state, const std::string& program, const std::string& arg) {
     bench::Samples samples;
     std::map<std::string, std::vector<double>> fields;
     for (auto _ : state) {
         std::int64_t started = 0;
-        const ChildFigures figures = runOnce(program, started);
+        const ChildFigures figures = runOnce(program, arg, started);
         if (!figures.count("paint_ns")) {
-            state.SkipWithError((program + " --startup failed").c_str());
+            state.SkipWithError((program + " " + arg + " failed").c_str());
             return;
         }
         const auto elapsed = static_cast<std::int64_t>(figures.at("paint_ns")) - started;
@@ -116,10 +116,19 @@ int main(int argc, char** argv) {
             rest.push_back(argv[i]);
     }
     int count = static_cast<int>(rest.size());
-    for (const char* name : {"qt_empty_window", "module_window"}) {
-        const std::string program = besideExecutable(name);
-        benchmark::RegisterBenchmark((std::string("StartToFirstPaint/") + name).c_str(),
-                                     [program](benchmark::State& s) { StartToFirstPaint(s, program); })
+    const struct {
+        const char* name;
+        const char* program;
+        const char* arg;
+    } children[] = {
+        {"qt_empty_window", "qt_empty_window", "--startup"},
+        {"qt_label_window", "qt_empty_window", "--startup-label"},
+        {"module_window", "module_window", "--startup"},
+    };
+    for (const auto& child : children) {
+        const std::string program = besideExecutable(child.program), arg = child.arg;
+        benchmark::RegisterBenchmark((std::string("StartToFirstPaint/") + child.name).c_str(),
+                                     [program, arg](benchmark::State& s) { StartToFirstPaint(s, program, arg); })
             ->UseManualTime()
             ->Iterations(runs)
             ->Unit(benchmark::kMillisecond);
