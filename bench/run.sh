@@ -119,12 +119,12 @@ awk -v figures="$figures" '
   BEGIN {
     while ((getline line < figures) > 0) { split(line, f, " "); v[f[1]] = f[2] }
     FS = "|"
-    printf "%-44s %10s %10s %8s %12s %9s  %s\n", "figure", "value", "baseline", "x base", "target", "x target", "verdict"
+    printf "%-50s %10s %10s %8s %12s %9s  %s\n", "figure", "value", "baseline", "x base", "target", "x target", "verdict"
   }
   /^#/ || NF < 5 { if ($0 ~ /^# /) printf "\n%s\n", substr($0, 3); next }
   {
     label = $1; key = $2; base = $3; target = $4; kind = $5
-    if (!(key in v)) { printf "%-44s %10s\n", label, "missing"; next }
+    if (!(key in v)) { printf "%-50s %10s\n", label, "missing"; next }
     x = v[key]; b = (base in v) ? v[base] : ""
     xb = (b != "" && b + 0 != 0) ? sprintf("%.2f", x / b) : "-"
     verdict = "-"; xt = "-"
@@ -133,7 +133,7 @@ awk -v figures="$figures" '
     if (kind == "plus" && b != "") { xt = sprintf("%+.1f", x - b); verdict = x - b <= target ? "ok" : "MISS" }
     if (kind == "about") { xt = sprintf("%.2f", x / target); verdict = x <= 3 * target ? "ok" : "MISS" }
     tshow = kind == "ratio" ? "<=" target "x base" : kind == "plus" ? "base+" target : kind == "info" ? "-" : (kind == "about" ? "~" : "<=") target
-    printf "%-44s %10.4g %10s %8s %12s %9s  %s\n", label, x, (b == "" ? "-" : sprintf("%.4g", b)), xb, tshow, xt, verdict
+    printf "%-50s %10.4g %10s %8s %12s %9s  %s\n", label, x, (b == "" ? "-" : sprintf("%.4g", b)), xb, tshow, xt, verdict
   }' <<'ROWS'
 # 1. Start-up: process start to the exercise window's first paint (median)
 offscreen|offscreen/StartToFirstPaint/module_window/median_ms|offscreen/StartToFirstPaint/qt_empty_window/median_ms|1.3|ratio
