@@ -26,7 +26,7 @@ constexpr TColor GridFrameColor = 522481;
 
 }  // namespace
 
-TKolvarieDremataMainForm::TKolvarieDremataMainForm(TComponent* Owner) : TForm(Owner) {
+TKolvarieDremataMainForm::TKolvarieDremataMainForm(TComponent* AOwner) : TForm(AOwner) {
     buildForm();
     shownAt = 0;
     initFailed = false;
@@ -302,7 +302,7 @@ void TKolvarieDremataMainForm::FormClose(TObject*, TCloseAction&) {
     }
 }
 
-void TKolvarieDremataMainForm::sendResults(double percent, bool userBreak) {
+void TKolvarieDremataMainForm::sendResults(double percent, bool AUserBreak) {
     scenario.closeLevel();
     scenario.closeTraining();
     TRN_RESULTS& r = scenario.trainingResults;
@@ -311,7 +311,7 @@ void TKolvarieDremataMainForm::sendResults(double percent, bool userBreak) {
                                             ";Incorrect=" + IntToStr(r.incorrect) + ";Total=" + IntToStr(r.total) +
                                             ";TimeExp=" + IntToStr(r.timeExp) + ";");
     r.percent = percent;
-    r.usrBreak = userBreak;
+    r.usrBreak = AUserBreak;
     if (callback) callback(r);
     clearResults(r);
 }
