@@ -28,6 +28,38 @@ TColor captionColour(const AnsiString& name, TColor other) {
     return other;
 }
 
+// The first font size in points, counting up from 1, at which `fits` is
+// false, as trying one size after another would find it, but by halving: a
+// text's extent only grows with its size, and every size tried loads a font
+// of its own, which made the bar's fitting loops the largest cost of putting
+// up the window (some forty sizes for a bar on a 1024 x 768 screen). The
+// search starts at `guess` and treats sizes past MaxFittedSize as too large.
+constexpr int MaxFittedSize = 4096;
+template <class Fits>
+int firstSizeNotFitting(Fits fits, int guess) {
+    int fitting = 0, failing = 0;
+    for (int size = std::clamp(guess, 1, MaxFittedSize); failing == 0; size *= 2) {
+        if (size > MaxFittedSize)
+            failing = MaxFittedSize + 1;
+        else if (fits(size))
+            fitting = size;
+        else
+            failing = size;
+    }
+    while (failing - fitting > 1) {
+        const int middle = fitting + (failing - fitting) / 2;
+        if (fits(middle))
+            fitting = middle;
+        else
+            failing = middle;
+    }
+    return failing;
+}
+
+// A first size to try for a text `height` pixels high at most: about the
+// point size whose line is that high.
+int sizeGuess(int height) { return height * 2 / 3; }
+
 // Runs f on every button among the bar's children.
 template <class F>
 void forEachButton(TWinControl* bar, F f) {
@@ -90,17 +122,18 @@ void ControlPanel::fitButtonFonts(ControlButton* b1, ControlButton* b2, ControlB
             b->Font->Style = TFontStyles() << fsBold;
         }
     }
-    // Only the canvas fonts grow, in lock-step; Paint draws with them.
-    for (bool stop = false; !stop;) {
-        for (ControlButton* b : buttons) {
-            TFont* font = b->Canvas->Font;
-            const TSize extent = b->Canvas->TextExtent(b->Caption() + ".");
-            if (extent.cx < maxWidth && extent.cy < maxHeight)
-                font->Size = font->Size + 1;
-            else
-                stop = true;
-        }
-    }
+    // Only the canvas fonts grow, in lock-step; Paint draws with them. Each
+    // button that still fits at the size where the first one stops gets one
+    // point more, as in a round of growing one button after another.
+    auto fitsAt = [&](ControlButton* b, int size) {
+        b->Canvas->Font->Size = size;
+        const TSize extent = b->Canvas->TextExtent(b->Caption() + ".");
+        return extent.cx < maxWidth && extent.cy < maxHeight;
+    };
+    const int stop = firstSizeNotFitting(
+        [&](int size) { return std::all_of(buttons.begin(), buttons.end(), [&](auto b) { return fitsAt(b, size); }); },
+        sizeGuess(maxHeight));
+    for (ControlButton* b : buttons) b->Canvas->Font->Size = fitsAt(b, stop) ? stop + 1 : stop;
 }
 
 void ControlPanel::showFeedback(int kind) {
@@ -117,9 +150,14 @@ void ControlPanel::showFeedback(int kind) {
     const int w = Width, h = Height;
     const int maxHeight = static_cast<int>(h - 7 * s(h));
     const int maxWidth = static_cast<int>(w - 7 * s(w));
-    while (feedback->Width < maxWidth && feedback->Height < maxHeight) feedback->Font->Size = feedback->Font->Size + 1;
+    const int stop = firstSizeNotFitting(
+        [&](int size) {
+            feedback->Font->Size = size;
+            return feedback->Width < maxWidth && feedback->Height < maxHeight;
+        },
+        sizeGuess(maxHeight));
     // One below the first size that reaches a limit, but never below 1 point.
-    feedback->Font->Size = std::max(1, feedback->Font->Size - 1);
+    feedback->Font->Size = std::max(1, stop - 1);
     feedback->Visible = true;
     if (kind >= 0 && kind < BlankFeedback) {
         feedback->Caption = FeedbackKinds[kind].caption;

@@ -166,6 +166,16 @@ TEST_F(Bar, ButtonFontsGrowInLockStepUntilACaptionReachesItsLimit) {
     // One button alone grows until its own caption reaches a limit.
     bar->fitButtonFonts(bar->PGotowe, nullptr, nullptr, nullptr, 60, 200);
     expectFittedFonts({bar->PGotowe}, 60, 200);
+    // Limits whose fitted size lies far above or below a first guess from
+    // the height, or where only the width or only the height decides.
+    const struct {
+        int maxWidth, maxHeight;
+    } limits[] = {{400, 20}, {2000, 20}, {60, 600}, {1500, 900}, {128, 41}, {3, 3}};
+    for (const auto& l : limits) {
+        SCOPED_TRACE(std::to_string(l.maxWidth) + "x" + std::to_string(l.maxHeight));
+        bar->fitButtonFonts(bar->PTak, bar->PNie, bar->PGotowe, nullptr, l.maxWidth, l.maxHeight);
+        expectFittedFonts({bar->PTak, bar->PNie, bar->PGotowe}, l.maxWidth, l.maxHeight);
+    }
     // Limits of 1 or less leave every size at 1.
     bar->fitButtonFonts(bar->PTak, bar->PNie, nullptr, bar->PGotowe, 0, 40);
     for (ControlButton* b : {bar->PTak, bar->PNie, bar->PGotowe}) EXPECT_EQ(b->Canvas->Font->Size, 1);
