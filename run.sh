@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs a training on the bundled
-# resource archive.
+# Installs what is missing, builds, and runs the stand-in host on the bundled
+# resource archive. Without a display it runs one automatic training
+# offscreen instead and prints what happened.
 set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
-if [ -x "$ZOL_BUILD/bin/host" ]; then
-  exec "$ZOL_BUILD/bin/host" "$@"
+host="$ZOL_BUILD/bin/host"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$host" "$@"
 fi
-echo "The host program and the exercise window are not built yet; so far the framework layer builds and its tests run:"
-exec "$ZOL_BUILD/bin/framework_tests" --gtest_brief=1
+logdir="$ZOL_BUILD/bin/Log/zol_KolvarieDremata"
+echo "No display: running one automatic training offscreen instead (host --autoplay random:0.7 --tasks 4)."
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$ZOL_BUILD/runtime}"
+mkdir -p "$XDG_RUNTIME_DIR" "$logdir"
+chmod 700 "$XDG_RUNTIME_DIR"
+status=0
+SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" QT_QPA_PLATFORM=offscreen \
+  "$host" --autoplay random:0.7 --tasks 4 --seed "${ZOL_SEED:-1}" --screenshot "$logdir/first-task.png" "$@" || status=$?
+log="$logdir/$(date +%F).log"
+if [ -f "$log" ]; then
+  echo "log ($log):"
+  tail -n 2 "$log" | iconv -f CP1250 -t UTF-8 | tr -d '\r' | sed 's/^/  /'
+fi
+[ -f "$logdir/first-task.png" ] && echo "first task's window: $logdir/first-task.png"
+exit "$status"

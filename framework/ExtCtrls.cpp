@@ -148,10 +148,13 @@ void TImage::Paint() {
 
 namespace {
 bool manualTicks = false;
-// Every timer alive, so that switching to manual ticks reaches them all.
-// Never destroyed: a timer may outlive the static objects at exit.
+// Every timer alive, so that switching to manual ticks reaches them all. On
+// the heap while any timer lives (a timer may outlive the static objects at
+// exit), and gone with the last one, so that a library carrying the
+// framework leaves nothing behind when it is unloaded.
+std::vector<TTimer*>* timers = nullptr;
 std::vector<TTimer*>& allTimers() {
-    static auto* timers = new std::vector<TTimer*>;
+    if (!timers) timers = new std::vector<TTimer*>;
     return *timers;
 }
 }  // namespace
@@ -163,7 +166,13 @@ TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), timer_(std::make_unique
     update();
 }
 
-TTimer::~TTimer() { std::erase(allTimers(), this); }
+TTimer::~TTimer() {
+    std::erase(allTimers(), this);
+    if (timers->empty()) {
+        delete timers;
+        timers = nullptr;
+    }
+}
 
 void TTimer::SetManualTicks(bool on) {
     manualTicks = on;

@@ -42,3 +42,20 @@ ZOL_EXPORT int SetCallbackFunction(TRN_CALLBACK cb);
 // The two forms while they exist, else null.
 ZOL_EXPORT extern TKolvarieDremataMainForm* KolvarieDremataMainForm __asm__("_KolvarieDremataMainForm");
 ZOL_EXPORT extern TKolvarieDremataPanelForm* KolvarieDremataPanelForm __asm__("_KolvarieDremataPanelForm");
+
+namespace zolapi {
+// The exported symbols of the names above, as a host resolves them. The
+// linker's export list (zol_KolvarieDremata.map) holds exactly these.
+inline constexpr const char* symbols[10] = {
+    "_Z21InitializeScriptFormsPN5Forms12TApplicationEPNS_7TScreenE",
+    "_Z12ShowExerFormll",
+    "_Z18GetExerFormAddressv",
+    "_Z18GetPropFormAddressv",
+    "_Z15GetPanelAddressv",
+    "_Z19FinalizeScriptFormsv",
+    "_Z13GetScriptInfoP11SCRIPT_INIT",
+    "_Z19SetCallbackFunctionPFvR11TRN_RESULTSE",
+    "_KolvarieDremataMainForm",
+    "_KolvarieDremataPanelForm",
+};
+}  // namespace zolapi

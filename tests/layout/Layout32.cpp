@@ -7,6 +7,7 @@
 // double declared alignas(8) to keep its offset.
 #include "AnsiString.h"
 #include "engine/TRN_RESULTS.h"
+#include "window/ModuleApi.h"
 
 #include <cstddef>
 
@@ -46,4 +47,8 @@ CHECK_FIELD(TRN_RESULTS, usrBreak, 104, 1);
 static_assert(sizeof(TRN_RESULTS) == 112);
 
 // The identity block the host reads: 160 bytes of three zero-padded texts.
-// Its checks go here once window/ defines it.
+CHECK_FIELD(SCRIPT_INIT, groupName, 0, 50);
+CHECK_FIELD(SCRIPT_INIT, displayName, 50, 80);
+CHECK_FIELD(SCRIPT_INIT, moduleName, 130, 30);
+static_assert(sizeof(SCRIPT_INIT) == 160);
+static_assert(alignof(SCRIPT_INIT) == 1);

@@ -1,0 +1,114 @@
+#include "Oracle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+
+namespace {
+
+struct Summary {
+    int total = 0, correct = 0, corrections = 0, timeExp = 0, levelStart = 100, levelStop = 0;
+    float minTime = 60, maxTime = 0, timedSum = 0;
+    int timed = 0;
+    float score() const {
+        float a = static_cast<float>(correct) / static_cast<float>(total);
+        float b = static_cast<float>(corrections) / static_cast<float>(total) * 0.2f;
+        float c = static_cast<float>(timeExp) / static_cast<float>(total) * 0.8f;
+        return static_cast<float>((a - 0.5) / (1 + b + c) * 200);
+    }
+};
+
+template <class T>
+void check(std::vector<std::string>& out, const char* field, T expected, T got) {
+    if (expected == got) return;
+    std::ostringstream line;
+    line << field << ": expected " << expected << ", got " << got;
+    out.push_back(line.str());
+}
+
+}  // namespace
+
+Expected expectedRecord(const std::vector<PlayedTask>& tasks, int allowed, bool usrBreak, long hostValue1,
+                        long hostValue2) {
+    std::vector<Summary> summaries;
+    bool startNew = true;
+    bool timesKnown = true;
+    for (const PlayedTask& task : tasks) {
+        if (startNew || summaries.back().levelStop != task.level) summaries.emplace_back();
+        startNew = task.closesLevel;
+        Summary& s = summaries.back();
+        if (s.total == 0) s.levelStart = task.level;
+        s.levelStop = task.level;
+        ++s.total;
+        s.correct += task.right ? 1 : 0;
+        s.corrections += std::min(task.wrong, allowed);
+        s.timeExp += task.expired ? 1 : 0;
+        if (!task.expired) {
+            timesKnown = timesKnown && task.seconds >= 0;
+            // A task takes at least one second.
+            float d = static_cast<float>(std::max(task.seconds, 1));
+            s.minTime = std::min(s.minTime, d);
+            s.maxTime = std::max(s.maxTime, d);
+            s.timedSum += d;
+            ++s.timed;
+        }
+    }
+    Expected e;
+    e.hostValue1 = static_cast<std::int32_t>(hostValue1);
+    e.hostValue2 = static_cast<std::int32_t>(hostValue2);
+    e.usrBreak = usrBreak;
+    e.timesKnown = timesKnown;
+    float scoreSum = 0, meanSum = 0;
+    for (const Summary& s : summaries) {
+        e.total += s.total;
+        e.correct += s.correct;
+        e.corrections += s.corrections;
+        e.timeExp += s.timeExp;
+        e.levelStart = std::min(e.levelStart, s.levelStart);
+        e.levelStop = s.levelStop;
+        e.minTime = std::min(e.minTime, s.minTime);
+        e.maxTime = std::max(e.maxTime, s.maxTime);
+        if (e.minTime > e.maxTime) e.minTime = 1.0f;
+        scoreSum += s.score();
+        meanSum += s.timed ? s.timedSum / static_cast<float>(s.timed) : 0.0f;
+    }
+    e.incorrect = e.total - e.correct;
+    if (!summaries.empty()) {
+        e.score = scoreSum / static_cast<float>(summaries.size());
+        e.meanTime = meanSum / static_cast<float>(summaries.size());
+    }
+    e.percent = e.total >= 3 ? 99.0 : 0.0;
+    return e;
+}
+
+std::vector<std::string> mismatches(const Expected& e, const TrainingRecord& got) {
+    std::vector<std::string> out;
+    check(out, "hostValue1", static_cast<int>(e.hostValue1), got.hostValue1);
+    check(out, "hostValue2", static_cast<int>(e.hostValue2), got.hostValue2);
+    check(out, "total", e.total, got.total);
+    check(out, "correct", e.correct, got.correct);
+    check(out, "incorrect", e.incorrect, got.incorrect);
+    check(out, "corrections", e.corrections, got.corrections);
+    check(out, "timeExp", e.timeExp, got.timeExp);
+    check(out, "levelStart", e.levelStart, got.levelStart);
+    check(out, "levelStop", e.levelStop, got.levelStop);
+    check(out, "percent", e.percent, got.percent);
+    check(out, "usrBreak", e.usrBreak, got.usrBreak);
+    check(out, "soundRepeats", 0, got.soundRepeats);
+    check(out, "script is empty", true, got.scriptNull);
+    check(out, "props ends with \"; \"", true, got.props.size() >= 2 && got.props.ends_with("; "));
+    if (std::fabs(e.score - got.score) > 1e-4f) check(out, "score", e.score, got.score);
+    if (e.timesKnown) {
+        check(out, "minTime", e.minTime, got.minTime);
+        check(out, "maxTime", e.maxTime, got.maxTime);
+        if (std::fabs(e.meanTime - got.meanTime) > 1e-4f) check(out, "meanTime", e.meanTime, got.meanTime);
+    } else {
+        // Real time: only plausible values can be asked for.
+        bool plausible = got.minTime >= 1 && got.minTime <= 60 && got.maxTime >= 0 && got.maxTime < 3600 &&
+                         got.meanTime >= 0 && (got.total == got.timeExp || got.meanTime <= got.maxTime + 1e-3f);
+        check(out, "plausible times", true, plausible);
+    }
+    check(out, "workTime positive", true, got.workTime > 0);
+    return out;
+}
