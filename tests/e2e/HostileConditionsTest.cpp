@@ -1,0 +1,112 @@
+// What the module and the host do when their surroundings fail: a host
+// callback that raises, a host without a display or without a sound device.
+#include "ModuleFixture.h"
+#include "Results.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+int calls = 0;
+bool raising = true;
+void raisingCallback(TRN_RESULTS& r) {
+    Results::onResults(r);
+    ++calls;
+    if (raising) throw std::runtime_error("host failure");
+}
+
+}  // namespace
+
+// The host's callback raises: the module must contain it, finish the close
+// (the patient is not left in a window that no key closes) and stay usable.
+TEST(HostCallback, RaisingStaysInsideTheModule) {
+    ZOL_NEEDS_ARCHIVE();
+    Module module(ZOL_MODULE);
+    ASSERT_EQ(module.init(), 0);
+    module.library.SetCallbackFunction(&raisingCallback);
+    Results::resetCalls();
+    calls = 0;
+    raising = true;
+    BoxWatcher boxes;
+    // Esc Esc closes a training; should the window stay open after that, the
+    // callback stops raising so that the test itself is not stuck.
+    int rounds = 0;
+    QTimer esc;
+    QObject::connect(&esc, &QTimer::timeout, [&] {
+        if (++rounds > 3) raising = false;
+        escEsc();
+    });
+    esc.start(100);
+    int result = -2;
+    EXPECT_NO_THROW(result = module.library.ShowExerForm(3, 4));
+    esc.stop();
+    EXPECT_EQ(rounds, 1) << "the window stayed open after its training had ended";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(calls, 1) << "each training hands its record over once";
+    EXPECT_TRUE(raising);
+
+    // The next training starts from a cleared record.
+    raising = false;
+    Results::resetCalls();
+    calls = 0;
+    whenShown(escEsc);
+    EXPECT_EQ(module.library.ShowExerForm(5, 6), 0);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(Results::received.back().hostValue1, 5);
+    EXPECT_EQ(Results::received.back().total, 0);
+}
+
+namespace {
+
+struct HostRun {
+    int exitCode = -1;
+    bool crashed = false;
+    QString errors;
+};
+
+// Runs the host program with the environment changed as given (an empty
+// value removes the variable).
+HostRun runHost(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& environment) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment)
+        if (value.isEmpty())
+            env.remove(name);
+        else
+            env.insert(name, value);
+    QProcess host;
+    host.setProcessEnvironment(env);
+    host.start(QString::fromUtf8(ZOL_HOST), arguments);
+    EXPECT_TRUE(host.waitForFinished(60000)) << "the host did not end";
+    return {.exitCode = host.exitCode(),
+            .crashed = host.exitStatus() == QProcess::CrashExit,
+            .errors = QString::fromLocal8Bit(host.readAllStandardError())};
+}
+
+const QString Display = QString::fromUtf16(u"DISPLAY");
+const QString Wayland = QString::fromUtf16(u"WAYLAND_DISPLAY");
+const QString Platform = QString::fromUtf16(u"QT_QPA_PLATFORM");
+const QString AudioDriver = QString::fromUtf16(u"SDL_AUDIODRIVER");
+
+QStringList kitAutoplay() {
+    return {QString::fromUtf16(u"--module"),    QString::fromUtf8(ZOL_TESTKIT),
+            QString::fromUtf16(u"--autoplay"),  QString::fromUtf16(u"right"),
+            QString::fromUtf16(u"--trainings"), QString::fromUtf16(u"2"),
+            QString::fromUtf16(u"--tasks"),     QString::fromUtf16(u"2")};
+}
+
+}  // namespace
+
+// Without a sound device every sound is silent; the trainings and their
+// records are as with one.
+TEST(HostWithoutSoundDevice, TrainsAndChecksEveryRecord) {
+    ZOL_NEEDS_ARCHIVE();
+    const HostRun run =
+        runHost(kitAutoplay() << QString::fromUtf16(u"--set") << QString::fromUtf16(u"CkInformacjaSluchowa=1"),
+                {{Platform, QString::fromUtf16(u"offscreen")}, {AudioDriver, QString::fromUtf16(u"none-such")}});
+    EXPECT_FALSE(run.crashed) << run.errors.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+}
