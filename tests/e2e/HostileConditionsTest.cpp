@@ -100,6 +100,23 @@ QStringList kitAutoplay() {
 
 }  // namespace
 
+// Without a display the therapist's window cannot open: the host says so and
+// ends with an error, not with Qt's abort; the automatic patient runs
+// offscreen instead.
+TEST(HostWithoutDisplay, SaysSoOrRunsOffscreen) {
+    ZOL_NEEDS_ARCHIVE();
+    const std::vector<std::pair<QString, QString>> noDisplay = {
+        {Display, {}}, {Wayland, {}}, {Platform, {}}, {AudioDriver, QString::fromUtf16(u"dummy")}};
+    const HostRun window = runHost({}, noDisplay);
+    EXPECT_FALSE(window.crashed) << window.errors.toStdString();
+    EXPECT_NE(window.exitCode, 0);
+    EXPECT_TRUE(window.errors.contains(QString::fromUtf16(u"display"))) << window.errors.toStdString();
+
+    const HostRun autoplay = runHost(kitAutoplay(), noDisplay);
+    EXPECT_FALSE(autoplay.crashed) << autoplay.errors.toStdString();
+    EXPECT_EQ(autoplay.exitCode, 0) << autoplay.errors.toStdString();
+}
+
 // Without a sound device every sound is silent; the trainings and their
 // records are as with one.
 TEST(HostWithoutSoundDevice, TrainsAndChecksEveryRecord) {
