@@ -2,6 +2,7 @@
 // callback that raises, a host without a display or without a sound device.
 #include "ModuleFixture.h"
 #include "Results.h"
+#include "SettingsDialog.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -58,6 +59,64 @@ TEST(HostCallback, RaisingStaysInsideTheModule) {
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(Results::received.back().hostValue1, 5);
     EXPECT_EQ(Results::received.back().total, 0);
+}
+
+namespace {
+
+// Esc Esc every 100 ms while it lives: it ends a training whatever boxes
+// come and go before the window takes the keys.
+class EscapeUntilClosed {
+public:
+    EscapeUntilClosed() {
+        QObject::connect(&timer_, &QTimer::timeout, [] { escEsc(); });
+        timer_.start(100);
+    }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+// A host's settings dialog closed with Enter runs no edit check, so the
+// training's intake meets any text. An edit read inside the intake's guard
+// gives its error box and the training runs on the settings read before it;
+// the material level raises out of the training's start, which shows the
+// conversion's message and hands over an empty training. Either way one
+// record reaches the host.
+TEST(SettingsEdits, TextsThatPassedNoCheck) {
+    ZOL_NEEDS_ARCHIVE();
+    Module module(ZOL_MODULE);
+    ASSERT_EQ(module.init(), 0);
+    module.library.SetCallbackFunction(&Results::onResults);
+    TPanel* panel = module.library.GetPanelAddress();
+    std::string error;
+    ASSERT_TRUE(applySetting(panel, "CkCzasReakcji", "1", error)) << error;
+    const QString guarded = QString::fromUtf16(u"Błąd.\nzol_KolvarieDremata:CThisScenario:propertiesFromForm.");
+    const std::string texts[] = {"abc", "12345678901234567890", std::string(10000, '7')};
+    for (const char* edit : {"ECzasTreningu", "ECzasReakcji", "ELiczbaPoprawek", "EPoziom", "EPoziomNizszy",
+                             "EPoziomWyzszy", "EBrakujaceLitery", "EPoziomMaterial"}) {
+        const bool raises = std::string(edit) == "EPoziomMaterial";
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::string(edit) + " = " + text.substr(0, 24));
+            const std::string held = settingValue(panel, edit);
+            ASSERT_TRUE(applySetting(panel, edit, text, error)) << error;
+            Results::resetCalls();
+            BoxWatcher boxes;
+            EscapeUntilClosed escape;
+            EXPECT_EQ(module.library.ShowExerForm(1, 2), raises ? -1 : 0);
+            ASSERT_EQ(Results::calls, 1);
+            EXPECT_EQ(Results::received.back().hostValue1, 1);
+            ASSERT_EQ(boxes.seen.size(), 1u);
+            // The conversion's message quotes the text (a long one is cut
+            // short in the box).
+            if (raises)
+                EXPECT_TRUE(boxes.seen[0].text.startsWith(QString::fromStdString("'" + text.substr(0, 3))));
+            else
+                EXPECT_EQ(boxes.seen[0].text, guarded);
+            ASSERT_TRUE(applySetting(panel, edit, held, error)) << error;
+        }
+    }
 }
 
 namespace {
