@@ -66,14 +66,14 @@ void ControlPanel::setLayout(int type, bool withSpeaker, bool withClock, int ABl
     boldFeedback = ABoldFeedback;
     boldButtons = ABoldButtons;
     using Layout = void (ControlPanel::*)(bool, bool);
-    static constexpr Layout layouts[] = {
+    static constexpr Layout Layouts[] = {
         &ControlPanel::buildLayout0,  &ControlPanel::buildLayout1,  &ControlPanel::buildLayout2,
         &ControlPanel::buildLayout3,  &ControlPanel::buildLayout4,  &ControlPanel::buildLayout5,
         &ControlPanel::buildLayout6,  &ControlPanel::buildLayout7,  &ControlPanel::buildLayout8,
         &ControlPanel::buildLayout9,  &ControlPanel::buildLayout10, &ControlPanel::buildLayout11,
         &ControlPanel::buildLayout12, &ControlPanel::buildLayout13, &ControlPanel::buildLayout14,
     };
-    if (type >= 0 && type < static_cast<int>(std::size(layouts))) (this->*layouts[type])(withSpeaker, withClock);
+    if (type >= 0 && type < static_cast<int>(std::size(Layouts))) (this->*Layouts[type])(withSpeaker, withClock);
 }
 
 void ControlPanel::fitButtonFonts(ControlButton* b1, ControlButton* b2, ControlButton* b3, ControlButton* b4,

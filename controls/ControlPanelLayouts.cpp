@@ -13,15 +13,15 @@ struct BarSlot {
 
 namespace {
 
-constexpr BarSlot tak{&ControlPanel::PTak, "PTak", "TAK"};
-constexpr BarSlot nie{&ControlPanel::PNie, "PNie", "NIE"};
-constexpr BarSlot gotowe{&ControlPanel::PGotowe, "PGotowe", "GOTOWE"};
-constexpr BarSlot dobrze{&ControlPanel::PDobrze, "PDobrze", "DOBRZE"};
-constexpr BarSlot zle{&ControlPanel::PZle, "PZle", "ŹLE"};
-constexpr BarSlot minalCzas{&ControlPanel::PMinalCzas, "PMinalCzas", "MINĄŁ CZAS"};
-constexpr BarSlot dalej{&ControlPanel::PDalej, "PDalej", "DALEJ"};
-constexpr BarSlot nextSentence{&ControlPanel::PNext, "PNext", "NASTĘPNE ZDANIE"};
-constexpr BarSlot next{&ControlPanel::PNext, "PNext", "NASTĘPNE"};
+constexpr BarSlot Tak{&ControlPanel::PTak, "PTak", "TAK"};
+constexpr BarSlot Nie{&ControlPanel::PNie, "PNie", "NIE"};
+constexpr BarSlot Gotowe{&ControlPanel::PGotowe, "PGotowe", "GOTOWE"};
+constexpr BarSlot Dobrze{&ControlPanel::PDobrze, "PDobrze", "DOBRZE"};
+constexpr BarSlot Zle{&ControlPanel::PZle, "PZle", "ŹLE"};
+constexpr BarSlot MinalCzas{&ControlPanel::PMinalCzas, "PMinalCzas", "MINĄŁ CZAS"};
+constexpr BarSlot Dalej{&ControlPanel::PDalej, "PDalej", "DALEJ"};
+constexpr BarSlot NextSentence{&ControlPanel::PNext, "PNext", "NASTĘPNE ZDANIE"};
+constexpr BarSlot Next{&ControlPanel::PNext, "PNext", "NASTĘPNE"};
 
 // Moves an icon sideways to stand centred over a button.
 void centreOver(TControl* icon, const TControl* button) {
@@ -160,7 +160,7 @@ void ControlPanel::buildBlockButtons(const Block& q, const BarSlot& upperLeft, c
 void ControlPanel::buildLayout0(bool withSpeaker, bool withClock) {
     Block q = block(1, 0.5);
     placeIconsBeside(q, withSpeaker, withClock, 0.5);
-    buildBlockButtons(q, tak, nie, gotowe, static_cast<int>(0.5 * q.height() - s(Height)));
+    buildBlockButtons(q, Tak, Nie, Gotowe, static_cast<int>(0.5 * q.height() - s(Height)));
     buildPanelInfo();
 }
 
@@ -168,7 +168,7 @@ void ControlPanel::buildLayout5(bool withSpeaker, bool withClock) {
     Block q = block(1, 1);
     placeIconsBeside(q, withSpeaker, withClock, 1);
     // The half is an integer one here.
-    buildBlockButtons(q, dobrze, zle, minalCzas, static_cast<int>(q.height() / 2 - s(Height)));
+    buildBlockButtons(q, Dobrze, Zle, MinalCzas, static_cast<int>(q.height() / 2 - s(Height)));
     buildPanelInfo();
 }
 
@@ -184,12 +184,12 @@ void ControlPanel::buildBlockUnderIcons(bool withSpeaker, bool withClock, const 
 }
 
 void ControlPanel::buildLayout1(bool withSpeaker, bool withClock) {
-    buildBlockUnderIcons(withSpeaker, withClock, tak, nie, gotowe);
+    buildBlockUnderIcons(withSpeaker, withClock, Tak, Nie, Gotowe);
     buildPanelInfo();
 }
 
 void ControlPanel::buildLayout6(bool withSpeaker, bool withClock) {
-    buildBlockUnderIcons(withSpeaker, withClock, dobrze, zle, minalCzas);
+    buildBlockUnderIcons(withSpeaker, withClock, Dobrze, Zle, MinalCzas);
     buildPanelInfo();
 }
 
@@ -199,7 +199,7 @@ void ControlPanel::buildLayout3(bool withSpeaker, bool withClock) {
     const int side = placeIconsAbove(r, withSpeaker, withClock, 2.0L / 3);
     const Block q{r.left, static_cast<int>(s(Height) + r.top + side), r.right, r.bottom};
     const int qh = q.height(), buttonHeight = static_cast<int>(qh - s(qh));
-    ControlButton* d = barButton(dalej);
+    ControlButton* d = barButton(Dalej);
     d->Left = r.left;
     d->Width = r.width();
     fitButtonFonts(d, nullptr, nullptr, nullptr, r.width(), buttonHeight);
@@ -219,9 +219,9 @@ void ControlPanel::buildRowOfThree(const Block& q, const BarSlot* nextSlot) {
     const int qw = q.width();
     const int w = static_cast<int>(0.3 * qw - 0.3 * s(qw));
     const int buttonHeight = static_cast<int>(0.8 * q.height() - s(Height));
-    ControlButton* d = barButton(dobrze);
-    ControlButton* z = barButton(zle);
-    ControlButton* mc = barButton(minalCzas);
+    ControlButton* d = barButton(Dobrze);
+    ControlButton* z = barButton(Zle);
+    ControlButton* mc = barButton(MinalCzas);
     ControlButton* n = nextSlot ? barButton(*nextSlot) : nullptr;
     for (ControlButton* b : {d, z, mc, n})
         if (b) b->Width = w;
@@ -245,7 +245,7 @@ void ControlPanel::buildLayout7(bool withSpeaker, bool withClock) {
 void ControlPanel::buildLayout8(bool withSpeaker, bool withClock) {
     Block q = block(0.5, 1);
     placeIconsBeside(q, withSpeaker, withClock, 0.5);
-    buildRowOfThree(q, withSpeaker ? &nextSentence : nullptr);
+    buildRowOfThree(q, withSpeaker ? &NextSentence : nullptr);
     buildPanelInfo();
 }
 
@@ -255,8 +255,8 @@ void ControlPanel::buildLayout4(bool withSpeaker, bool withClock) {
     const int qw = q.width();
     const int w = static_cast<int>(0.45 * qw - 0.3 * s(qw));
     const int buttonHeight = static_cast<int>(0.8 * q.height() - s(Height));
-    ControlButton* d = barButton(dalej);
-    ControlButton* mc = barButton(minalCzas);
+    ControlButton* d = barButton(Dalej);
+    ControlButton* mc = barButton(MinalCzas);
     d->Width = w;
     mc->Width = w;
     fitButtonFonts(d, nullptr, mc, nullptr, w, buttonHeight);
@@ -273,12 +273,12 @@ void ControlPanel::buildLayout9(bool withSpeaker, bool withClock) {
     placeIconsBeside(q, withSpeaker, withClock, 1);
     const int qw = q.width();
     const int buttonHeight = static_cast<int>(0.7 * q.height() - s(Height));
-    ControlButton* d = barButton(dalej);
+    ControlButton* d = barButton(Dalej);
     d->Width = qw;
     d->Left = q.left;
     ControlButton* n = nullptr;
     if (withSpeaker) {
-        n = barButton(nextSentence);
+        n = barButton(NextSentence);
         n->Width = qw;
         // As in layout 8: left of the block, past the bar's edge when wide.
         n->Left = static_cast<int>(d->Left - qw - s(qw));
@@ -318,7 +318,7 @@ void ControlPanel::buildCentredTrio(const BarSlot& mainSlot, const BarSlot& uppe
 
 void ControlPanel::buildCentredDalej(const BarSlot* asideSlot) {
     const int h = Height;
-    ControlButton* d = centredButton(dalej);
+    ControlButton* d = centredButton(Dalej);
     d->Height = h - 2 * (h / 16);
     ControlButton* aside = asideSlot ? barButton(*asideSlot) : nullptr;
     if (aside) placeLeftOf(aside, d);
@@ -332,21 +332,21 @@ void ControlPanel::buildCentredDalej(const BarSlot* asideSlot) {
 void ControlPanel::buildLayout10(bool withSpeaker, bool withClock) {
     Block r = block(1, 0.5);
     placeIconsBeside(r, withSpeaker, withClock, 0.5);
-    buildCentredTrio(gotowe, tak, nie, nullptr);
+    buildCentredTrio(Gotowe, Tak, Nie, nullptr);
     buildPanelInfo();
 }
 
 void ControlPanel::buildLayout11(bool withSpeaker, bool withClock) {
     Block r = block(0.5, 1);
     placeIconsBeside(r, withSpeaker, withClock, 0.5);
-    buildCentredTrio(minalCzas, dobrze, zle, nullptr);
+    buildCentredTrio(MinalCzas, Dobrze, Zle, nullptr);
     buildPanelInfo();
 }
 
 void ControlPanel::buildLayout13(bool withSpeaker, bool withClock) {
     Block r = block(0.5, 1);
     placeIconsBeside(r, withSpeaker, withClock, 0.5);
-    buildCentredTrio(minalCzas, dobrze, zle, withSpeaker ? &next : nullptr);
+    buildCentredTrio(MinalCzas, Dobrze, Zle, withSpeaker ? &Next : nullptr);
     buildPanelInfo();
 }
 
@@ -360,13 +360,13 @@ void ControlPanel::buildLayout2(bool withSpeaker, bool withClock) {
 void ControlPanel::buildLayout14(bool withSpeaker, bool withClock) {
     Block r = block(0.5, 1);
     placeIconsBeside(r, withSpeaker, withClock, 0.5);
-    buildCentredDalej(&minalCzas);
+    buildCentredDalej(&MinalCzas);
     buildPanelInfo();
 }
 
 void ControlPanel::buildLayout12(bool withSpeaker, bool withClock) {
     Block r = block(0.5, 1);
     placeIconsBeside(r, withSpeaker, withClock, 1);
-    buildCentredDalej(withSpeaker ? &next : nullptr);
+    buildCentredDalej(withSpeaker ? &Next : nullptr);
     buildPanelInfo();
 }

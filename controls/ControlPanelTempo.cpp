@@ -50,6 +50,6 @@ int ControlPanel::askTempo(int current) {
     for (TRadioButton* choice : choices) delete choice;
     delete group;
     delete ok;
-    delete form;
+    form->Free();
     return result;
 }

@@ -15,7 +15,7 @@ struct NamedColour {
     TColor colour;
 };
 // Matched in this order.
-constexpr NamedColour colours[] = {
+constexpr NamedColour Colours[] = {
     {"zielony", RGB(0x58, 0xBF, 0x0D)},   {"czarny", RGB(0x00, 0x00, 0x00)},  {"czerwony", RGB(0xE6, 0x00, 0x00)},
     {"biały", RGB(0xFF, 0xFF, 0xFF)},     {"żółty", RGB(0xFF, 0xFF, 0x00)},   {"szary", RGB(0xC0, 0xC0, 0xC0)},
     {"popielaty", RGB(0xD2, 0xD2, 0xD2)}, {"brązowy", RGB(0x95, 0x52, 0x00)}, {"pomarańczowy", RGB(0xFF, 0x98, 0x1A)},
@@ -102,7 +102,7 @@ bool TMyImage::changeColor(const AnsiString& name) {
     // Archive keys separate folders with "\", file paths here with "/".
     if (const auto folder = rest.find_last_of("\\/"); folder != std::string_view::npos) rest.remove_prefix(folder + 1);
     if (const auto extension = rest.find(".jpg"); extension != std::string_view::npos) rest = rest.substr(0, extension);
-    for (const NamedColour& c : colours) {
+    for (const NamedColour& c : Colours) {
         if (rest != c.name) continue;
         frame->Brush->Color = c.colour;
         return true;

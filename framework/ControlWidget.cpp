@@ -108,7 +108,8 @@ bool ControlWidget::takesInput() const {
 
 bool ControlWidget::routeMouse(QWidget* self, QMouseEvent* event, bool plain) {
     MousePosScope scope(event->globalPosition().toPoint());
-    QPoint pos = event->position().toPoint();
+    const int inset = control_->ClientInset();
+    const QPoint pos = event->position().toPoint() - QPoint(inset, inset);  // in the client area
     TMouseButton button = buttonOf(event->button());
     TShiftState shift = shiftOf(*event);
     if (event->type() != QEvent::MouseButtonRelease) {
@@ -138,7 +139,7 @@ bool ControlWidget::routeMouse(QWidget* self, QMouseEvent* event, bool plain) {
     if (!control_) return true;
     // Plain windows (panels, forms) click like graphic controls; the Qt
     // buttons raise their own click.
-    if (plain && button == mbLeft && self->rect().contains(pos)) control_->Click();
+    if (plain && button == mbLeft && self->rect().contains(event->position().toPoint())) control_->Click();
     return !control_;
 }
 

@@ -238,9 +238,10 @@ QWidget* surfaceOf(const TControl* control, QPoint& offset) {
     offset = QPoint(0, 0);
     // Nothing is drawn yet for a control whose widget is still to come.
     if (auto win = dynamic_cast<const TWinControl*>(control)) return win->HasWidget() ? win->Widget() : nullptr;
-    if (!control->GetParent()) return nullptr;
-    offset = QPoint(control->GetLeft(), control->GetTop());
-    return control->GetParent()->HasWidget() ? control->GetParent()->Widget() : nullptr;
+    const TWinControl* parent = control->GetParent();
+    if (!parent) return nullptr;
+    offset = QPoint(control->GetLeft() + parent->ClientInset(), control->GetTop() + parent->ClientInset());
+    return parent->HasWidget() ? parent->Widget() : nullptr;
 }
 
 }  // namespace
@@ -258,6 +259,7 @@ void TControl::Invalidate() {
 TPoint TControl::ScreenToClient(TPoint screen) const {
     QPoint offset;
     QWidget* w = surfaceOf(this, offset);
+    offset += QPoint(clientInset_, clientInset_);
     QPoint p = w ? w->mapFromGlobal(QPoint(screen.x, screen.y)) - offset : QPoint(screen.x, screen.y);
     return {p.x(), p.y()};
 }
@@ -265,6 +267,7 @@ TPoint TControl::ScreenToClient(TPoint screen) const {
 TPoint TControl::ClientToScreen(TPoint client) const {
     QPoint offset;
     QWidget* w = surfaceOf(this, offset);
+    offset += QPoint(clientInset_, clientInset_);
     QPoint p = w ? w->mapToGlobal(QPoint(client.x, client.y) + offset) : QPoint(client.x, client.y);
     return {p.x(), p.y()};
 }
@@ -338,7 +341,7 @@ void TWinControl::AttachWidget(QWidget* widget) {
     // Clicks belong to the control under the pointer, never to its parent.
     widget_->setAttribute(Qt::WA_NoMousePropagation);
     if (GetParent()) widget_->setParent(GetParent()->Widget());
-    widget_->setGeometry(GetLeft(), GetTop(), GetWidth(), GetHeight());
+    placeWidget();
     widget_->setFont(ToQFont(*GetFont()));
     widget_->setEnabled(GetEnabled());
     ApplyPalette();
@@ -500,10 +503,24 @@ void TWinControl::SetParent(TWinControl* parent) {
         if (GetParent()) Widget();  // shown in a parent, a control needs its widget
         return;
     }
-    QRect geometry = widget_->geometry();
     widget_->setParent(GetParent() ? GetParent()->Widget() : nullptr);
-    widget_->setGeometry(geometry);
+    placeWidget();
     UpdateWidgetVisibility();
+}
+
+void TWinControl::placeWidget() {
+    if (!widget_) return;
+    int inset = GetParent() ? GetParent()->ClientInset() : 0;
+    widget_->setGeometry(GetLeft() + inset, GetTop() + inset, GetWidth(), GetHeight());
+}
+
+void TWinControl::SetClientInset(int inset) {
+    if (inset == ClientInset()) return;
+    clientInset_ = inset;
+    for (TControl* child : controls_)
+        if (auto* win = dynamic_cast<TWinControl*>(child)) win->placeWidget();
+    AlignControls();
+    if (widget_) widget_->update();
 }
 
 void TWinControl::UpdateWidgetVisibility() {
@@ -511,7 +528,7 @@ void TWinControl::UpdateWidgetVisibility() {
 }
 
 void TWinControl::BoundsChanged(bool, bool resized) {
-    if (widget_) widget_->setGeometry(GetLeft(), GetTop(), GetWidth(), GetHeight());
+    placeWidget();
     if (resized) AlignControls();
 }
 
@@ -583,7 +600,7 @@ void TWinControl::PaintControls(QPainter& painter) {
         if (!graphic) break;
         if (!graphic->GetVisible()) continue;
         painter.save();
-        painter.translate(graphic->GetLeft(), graphic->GetTop());
+        painter.translate(graphic->GetLeft() + ClientInset(), graphic->GetTop() + ClientInset());
         painter.setClipRect(0, 0, graphic->GetWidth(), graphic->GetHeight());
         graphic->PaintOn(painter);
         painter.restore();

@@ -152,7 +152,8 @@ public:
 
     // Destroys the component while the whole object is still alive for its
     // last events (a form's OnDestroy). Owners and parents destroy what they
-    // hold this way; `delete` works as well but skips OnDestroy.
+    // hold this way; `delete` works as well for controls, but forms are freed
+    // only with Free().
     void Free();
 
     TComponent* GetOwner() const { return owner_; }
@@ -199,11 +200,14 @@ public:
     void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
     void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
     virtual void SetBounds(int left, int top, int width, int height);
-    // The client area is the whole control; windows draw their frames outside.
-    int GetClientWidth() const { return width_; }
-    int GetClientHeight() const { return height_; }
-    void SetClientWidth(int v) { SetWidth(v); }
-    void SetClientHeight(int v) { SetHeight(v); }
+    // The client area is the whole control less its client inset on every
+    // side (a form's BorderWidth); windows draw their frames outside. The
+    // children's Left and Top, and mouse coordinates, count from its corner.
+    int GetClientWidth() const { return width_ - 2 * clientInset_; }
+    int GetClientHeight() const { return height_ - 2 * clientInset_; }
+    void SetClientWidth(int v) { SetWidth(v + 2 * clientInset_); }
+    void SetClientHeight(int v) { SetHeight(v + 2 * clientInset_); }
+    int ClientInset() const { return clientInset_; }
 
     TWinControl* GetParent() const { return parent_; }
     virtual void SetParent(TWinControl* parent);
@@ -304,6 +308,7 @@ private:
     AnsiString text_;
     TCursor cursor_ = crDefault;
     TAlign align_ = alNone;
+    int clientInset_ = 0;
 };
 
 // A windowless control: painted by its parent's widget.
@@ -415,7 +420,9 @@ protected:
     void FontChanged() override;
     void CursorChanged() override;
     // The area alClient children fill (panels leave their bevels out).
-    virtual TRect AlignRect() const { return Rect(0, 0, GetWidth(), GetHeight()); }
+    virtual TRect AlignRect() const { return Rect(0, 0, GetClientWidth(), GetClientHeight()); }
+    // Moves the client area in from the edges, and the children with it.
+    void SetClientInset(int inset);
     void AlignControls();
     // Widget colours: Color fills the role the class names (background, or
     // the text area of edits); the font colour colours the text.
@@ -432,6 +439,8 @@ private:
     void removeControl(TControl* control);
     void moveControl(TControl* control, bool toFront);
     void addToTabList(TWinControl* control);
+    // The widget at the control's place in its parent's client area.
+    void placeWidget();
 
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;

@@ -11,6 +11,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cassert>
+#include <cstdio>
 
 namespace {
 
@@ -74,9 +76,22 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     applyWindowFlags();
 }
 
-TForm::~TForm() { MarkDestroying(); }
+TForm::~TForm() {
+    MarkDestroying();
+    // C++ cannot run the handler from here, where the derived form is gone:
+    // a plain `delete` of a form would silently skip what OnDestroy does (a
+    // form's last save), so it is made loud.
+    if (OnDestroy && !destroyRaised_) {
+        std::fprintf(stderr, "A form (%s) was destroyed with delete: its OnDestroy never ran; free it with Free().\n",
+                     GetName().c_str());
+        assert(!"a form with an OnDestroy is freed with Free()");
+    }
+}
 
-void TForm::BeforeDestruction() { RaiseNotify(OnDestroy); }
+void TForm::BeforeDestruction() {
+    destroyRaised_ = true;
+    RaiseNotify(OnDestroy);
+}
 
 void TForm::applyWindowFlags() {
     if (GetParent()) return;

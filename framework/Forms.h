@@ -1,7 +1,8 @@
 // Forms (windows), the application and the screen.
 //
 // A form is a top-level window; its client area is the whole form (the
-// window manager draws any frame outside it), so Width == ClientWidth.
+// window manager draws any frame outside it) less BorderWidth on every side,
+// so Width == ClientWidth + 2 * BorderWidth.
 //
 // ShowModal raises OnShow before its loop and returns the ModalResult that
 // ended it; mrCancel when the application quits under it. The form is hidden
@@ -50,7 +51,11 @@ public:
     TPosition Position = poDefault;
     // Kept for the form's description; the form does not size itself.
     bool AutoSize = false;
-    int BorderWidth = 0;
+    // Space kept free inside the form's edges: the client area, where the
+    // children sit, is inset by it on every side.
+    int GetBorderWidth() const { return ClientInset(); }
+    void SetBorderWidth(int value) { SetClientInset(value); }
+    ZOL_PROPERTY(TForm, int, BorderWidth);
 
     TWinControl* GetActiveControl() const { return FocusedControl(); }
     ZOL_READONLY_PROPERTY(TForm, TWinControl*, ActiveControl);
@@ -63,6 +68,9 @@ public:
 
     TNotifyEvent OnShow;
     TCloseEvent OnClose;
+    // Runs when the form is freed with Free() (also by its owner), while the
+    // whole form is still there. A form with an OnDestroy must never be
+    // destroyed with `delete`: that is reported, and a debug build stops.
     TNotifyEvent OnDestroy;
 
     bool DialogKey(WORD key, TShiftState shift) override;
@@ -90,6 +98,7 @@ private:
     class QEventLoop* loop_ = nullptr;
     // The modal loop was ended by a result, not by the application.
     bool loopEnded_ = false;
+    bool destroyRaised_ = false;
 };
 
 namespace Forms {

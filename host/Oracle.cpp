@@ -15,7 +15,9 @@ struct Summary {
         float a = static_cast<float>(correct) / static_cast<float>(total);
         float b = static_cast<float>(corrections) / static_cast<float>(total) * 0.2f;
         float c = static_cast<float>(timeExp) / static_cast<float>(total) * 0.8f;
-        return static_cast<float>((a - 0.5) / (1 + b + c) * 200);
+        // The ratios are single-precision values; the expression itself is
+        // taken in double and rounded once.
+        return static_cast<float>((a - 0.5) / (1.0 + b + c) * 200);
     }
 };
 

@@ -404,7 +404,7 @@ enum BarSize { Common96, Common70, Wide, Odd };
 struct BarDimensions {
     int width, height, blockPercent;
 };
-constexpr BarDimensions barSizes[] = {{1024, 96, 40}, {1024, 70, 40}, {1920, 135, 40}, {777, 53, 33}};
+constexpr BarDimensions BarSizes[] = {{1024, 96, 40}, {1024, 70, 40}, {1920, 135, 40}, {777, 53, 33}};
 enum IconChoice { NoIcon, ClockOnly, SpeakerOnly, BothIcons };
 
 struct LayoutRow {
@@ -412,7 +412,7 @@ struct LayoutRow {
     IconChoice iconChoice;
     bool speaker() const { return iconChoice == SpeakerOnly || iconChoice == BothIcons; }
     bool clock() const { return iconChoice == ClockOnly || iconChoice == BothIcons; }
-    BarDimensions bar() const { return barSizes[size]; }
+    BarDimensions bar() const { return BarSizes[size]; }
     struct {
         int width, height;
     } fit;  // the font fitter's limits

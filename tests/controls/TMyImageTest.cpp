@@ -27,7 +27,7 @@ std::string jpegOf(QColor colour, int width = 16, int height = 16) {
 // Cut short, so the decoder meets the end of the data mid-picture.
 std::string damagedJpeg() { return jpegOf(Qt::blue, 64, 64).substr(0, 200); }
 
-const QColor kot(200, 40, 40);
+const QColor Kot(200, 40, 40);
 
 // A tile in a full-screen window, with a folder for picture files and an
 // archive of pictures.
@@ -38,7 +38,7 @@ protected:
         form.SetBounds(0, 0, 1024, 768);
         tile = new TMyImage(&form);
         ArchiveWriter()
-            .add("obrazki\\kot.jpg", jpegOf(kot))
+            .add("obrazki\\kot.jpg", jpegOf(Kot))
             .add("obrazki\\pies.bmp", MakeBmp(Qt::yellow))
             .add("obrazki\\zepsuty.jpg", damagedJpeg())
             .add("zielony.jpg", jpegOf(Qt::magenta))
@@ -235,11 +235,11 @@ TEST_F(Tile, ANameThatIsNoColourLeavesTheFrameAlone) {
 }
 
 TEST_F(Tile, LoadsAPictureFileByItsExtension) {
-    const AnsiString jpeg = writeFile("kot.jpg", jpegOf(kot, 20, 10));
+    const AnsiString jpeg = writeFile("kot.jpg", jpegOf(Kot, 20, 10));
     const AnsiString bmp = writeFile("pies.bmp", MakeBmp(Qt::yellow, 6, 4));
     const AnsiString damaged = writeFile("zepsuty.jpg", damagedJpeg());
-    const AnsiString unknown = writeFile("kot.png", jpegOf(kot));
-    const AnsiString white = writeFile("biały.jpg", jpegOf(kot));
+    const AnsiString unknown = writeFile("kot.png", jpegOf(Kot));
+    const AnsiString white = writeFile("biały.jpg", jpegOf(Kot));
     struct {
         const char* what;
         AnsiString path;
@@ -337,7 +337,7 @@ TEST_F(Tile, AClickOnTheShownPictureSetsItsTagUntilInit) {
 
 TEST_F(Tile, ShowsItsFrameColourAndAPictureShrunkToFitInside) {
     // 650 by 325 in a picture of 325 by 325: half its height, at the top.
-    const AnsiString wide = writeFile("szeroki.jpg", jpegOf(kot, 650, 325));
+    const AnsiString wide = writeFile("szeroki.jpg", jpegOf(Kot, 650, 325));
     tile->changeColor("żółty");
     ASSERT_TRUE(tile->LoadFromFile(wide));
     form.Show();
@@ -346,9 +346,9 @@ TEST_F(Tile, ShowsItsFrameColourAndAPictureShrunkToFitInside) {
     EXPECT_EQ(at(2, 2), QColor(0, 128, 0));        // the frame's pen
     EXPECT_EQ(at(170, 300), QColor(255, 255, 0));  // the brush under the picture
     const QColor picture = at(170, 80);
-    EXPECT_NEAR(picture.red(), kot.red(), 8);
-    EXPECT_NEAR(picture.green(), kot.green(), 8);
-    EXPECT_NEAR(picture.blue(), kot.blue(), 8);
+    EXPECT_NEAR(picture.red(), Kot.red(), 8);
+    EXPECT_NEAR(picture.green(), Kot.green(), 8);
+    EXPECT_NEAR(picture.blue(), Kot.blue(), 8);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Forms: modal showing and closing, dialog keys, maximising, the screen.
 #include "Dialogs.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "ModalRunner.h"
 #include "StdCtrls.h"
@@ -325,4 +326,74 @@ TEST(Framework, ShutdownTakesItsObjectsOutOfTheApplicationAndRestartsOnUse) {
     }
     EXPECT_EQ(alt, std::vector<bool>{true});
     form->Free();
+}
+
+TEST(Form, DeletingAFormWhoseOnDestroyNeverRanIsReported) {
+    bool ran = false;
+    auto* freed = new TForm(nullptr);
+    freed->OnDestroy = [&](TObject*) { ran = true; };
+    testing::internal::CaptureStderr();
+    freed->Free();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+#ifdef NDEBUG  // a debug build stops at the delete instead
+    auto* deleted = new TForm(nullptr);
+    deleted->Name = "Okno";
+    deleted->OnDestroy = [](TObject*) {};
+    testing::internal::CaptureStderr();
+    delete deleted;
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("A form (Okno) was destroyed with delete"),
+              std::string::npos);
+#endif
+}
+
+TEST(Form, BorderWidthInsetsTheClientAreaAndEverythingInIt) {
+    TForm form(nullptr);
+    form.BorderStyle = bsNone;
+    form.SetBounds(0, 0, 200, 120);
+    auto* panel = new TPanel(&form);
+    panel->Parent = &form;
+    panel->SetBounds(0, 0, 50, 30);
+    panel->BevelOuter = bvNone;
+    panel->Color = clRed;
+    auto* label = new TLabel(&form);
+    label->Parent = &form;
+    label->AutoSize = false;
+    label->Transparent = false;
+    label->SetBounds(0, 60, 40, 20);
+    label->Color = clLime;
+    std::vector<std::pair<TObject*, TPoint>> downs;
+    for (TControl* c : std::initializer_list<TControl*>{&form, label})
+        c->OnMouseDown = [&](TObject* sender, TMouseButton, TShiftState, int x, int y) {
+            downs.push_back({sender, {x, y}});
+        };
+    TPoint clientOfPointer;
+    form.OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        clientOfPointer = form.ScreenToClient(Mouse->CursorPos);
+    };
+    form.BorderWidth = 8;  // after the children are placed, as the settings form sets it
+    form.Show();
+    EXPECT_EQ(form.ClientWidth(), 184);
+    EXPECT_EQ(form.ClientHeight(), 104);
+    EXPECT_EQ(form.Width(), 200);
+    EXPECT_EQ(panel->Widget()->geometry(), QRect(8, 8, 50, 30));
+    QImage image = form.Widget()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(4, 4), QColor(240, 240, 240));  // the border is the form's own
+    EXPECT_EQ(image.pixelColor(8, 8), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(8, 68), QColor(0, 255, 0));  // a graphic child moves in as well
+    EXPECT_EQ(image.pixelColor(7, 68), QColor(240, 240, 240));
+
+    for (QPoint at : {QPoint(9, 69), QPoint(20, 100)})
+        QTest::mouseClick(form.Widget()->windowHandle(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0].first, label);
+    EXPECT_EQ((std::pair{downs[0].second.x, downs[0].second.y}), (std::pair{1, 1}));
+    EXPECT_EQ(downs[1].first, &form);
+    EXPECT_EQ((std::pair{downs[1].second.x, downs[1].second.y}), (std::pair{12, 92}));  // client coordinates
+    EXPECT_EQ((std::pair{clientOfPointer.x, clientOfPointer.y}), (std::pair{12, 92}));
+
+    panel->Align = alClient;  // fills the client area, not the whole form
+    EXPECT_EQ(panel->Widget()->geometry(), QRect(8, 8, 184, 104));
+    form.BorderWidth = 0;
+    EXPECT_EQ(panel->Widget()->geometry(), QRect(0, 0, 200, 120));
 }

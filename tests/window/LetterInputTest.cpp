@@ -326,3 +326,20 @@ TEST_F(LetterInputTest, WithEveryCellGivenNoInputChangesACell) {
     tick();
     EXPECT_TRUE(task().correct);
 }
+
+TEST_F(LetterInputTest, AClickOnAKeyboardKeySelectsItAndTakChoosesIt) {
+    settings().CkLiteryNaEkranie->Checked = true;
+    startTask();
+    TKbdPanel* keyboard = window->kbdPanel;
+    ASSERT_NE(keyboard, nullptr);
+    const TShape* key = keyboard->frame(4);
+    ASSERT_EQ(TKbdPanel::tableLetter(4), static_cast<unsigned char>('e'));
+    Mouse->CursorPos = window->PParent->ClientToScreen(Point(key->Left + key->Width / 2, key->Top + key->Height / 2));
+    keyboard->frame(4)->MouseDown(mbLeft, none, 5, 5);
+    EXPECT_TRUE(task().keyboardActive);
+    EXPECT_EQ(keyboard->selectedLetter(), AnsiString("e"));
+    window->controlBar->PTak->Click();
+    EXPECT_EQ(cells(), "e_____");
+    EXPECT_FALSE(task().keyboardActive);
+    EXPECT_EQ(cursor(), 1);
+}

@@ -119,6 +119,8 @@ TEST_F(Screenshot, TimeOverRunDown) {
     settings().ECzasReakcji->Text = "1";
     firstTask();
     type("ciem");
+    tick(30);
+    shoot("reaction-clock");
     tickUntilLeft(State::tsAnswering);
     ASSERT_EQ(state(), State::tsTimeOver);
     for (int i = 0; i < 25; ++i) window->TimerOpoznienie->Tick();

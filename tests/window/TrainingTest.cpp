@@ -462,6 +462,46 @@ const Training Trainings[] = {
      .expected = {39, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 3, 3, 0, false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
+    {.id = "SL, scrambled letters typed on the keyboard",
+     .settings = [](TKolvarieDremataPanelForm& s) { s.CkRozsypankaLiterowa->Checked = true; },
+     .patient = everyTask([](TrainingTest& p) {
+         // A letter the word does not hold is not written.
+         p.type("x");
+         EXPECT_EQ(p.cells(), std::string(p.answer().size(), '_'));
+         p.answerRight();
+     }),
+     .expected = {39, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 3, 3, 0, false},
+     .captions = {Right, Right, Right, Right},
+     .messages = {Instruction, Ending}},
+    {.id = "MV, missing vowels typed on the keyboard",
+     .settings = [](TKolvarieDremataPanelForm& s) { s.CkBrakujaceSamogloski->Checked = true; },
+     .patient = waits({3, 3, 3, 3}),
+     .expected = {39, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 3, 3, 0, false},
+     .captions = {Right, Right, Right, Right},
+     .messages = {Instruction, Ending}},
+    {.id = "A3, three wrong answers marked by analysis",
+     .settings = [](TKolvarieDremataPanelForm& s) { s.RBAnaliza->Checked = true; },
+     .patient = [](const Turn& t) -> Attempt {
+         return {.wait = 1, .act = [first = t.attempt == 0](TrainingTest& p) {
+                     // Every marking is undone before the next attempt: the
+                     // cells stand where the task put them.
+                     static std::vector<int> bounds;
+                     std::vector<int> now;
+                     for (int c = 0; c < p.window->letterCount(0); ++c) {
+                         TLabel* cell = p.window->cellLabel(0, c);
+                         TShape* frame = p.window->outerFrame(0, c);
+                         now.insert(now.end(), {cell->Left, cell->Top, cell->Width, cell->Height, frame->Left,
+                                                frame->Top, frame->Width, frame->Height});
+                     }
+                     if (first) bounds = now;
+                     EXPECT_EQ(now, bounds);
+                     // Analysis empties the wrong cell: "m" goes in again.
+                     p.typeAndSubmit(first ? "ciemma" : "m");
+                 }};
+     },
+     .expected = {31, 1, 0, 1, 0, 2, 0, 1, 1, -71.4286f, 1, 1, 1, 0, false},
+     .captions = {Wrong, Correct, Wrong, Correct, Wrong, Shown},
+     .messages = {Instruction, Ending}},
     {.id = "TT, the training time runs out during the second task",
      .settings = [](TKolvarieDremataPanelForm& s) { s.ECzasTreningu->Text = "5"; },
      .patient = waits({3, 300}),
