@@ -9,13 +9,13 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$host" "$@"
 fi
 logdir="$ZOL_BUILD/bin/Log/zol_KolvarieDremata"
-echo "No display: running one automatic training offscreen instead (host --autoplay random:0.7 --tasks 4)."
+echo "No display: running one automatic training offscreen instead (host --autoplay random:0.7 --tasks 3)."
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$ZOL_BUILD/runtime}"
 mkdir -p "$XDG_RUNTIME_DIR" "$logdir"
 chmod 700 "$XDG_RUNTIME_DIR"
 status=0
 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" QT_QPA_PLATFORM=offscreen \
-  "$host" --autoplay random:0.7 --tasks 4 --seed "${ZOL_SEED:-1}" --screenshot "$logdir/first-task.png" "$@" || status=$?
+  "$host" --autoplay random:0.7 --tasks 3 --seed "${ZOL_SEED:-1}" --screenshot "$logdir/first-task.png" "$@" || status=$?
 log="$logdir/$(date +%F).log"
 if [ -f "$log" ]; then
   echo "log ($log):"

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 
@@ -110,6 +111,26 @@ void TForm::applyWindowFlags() {
     Widget()->setWindowFlags(flags);
     Widget()->setGeometry(GetLeft(), GetTop(), GetWidth(), GetHeight());
     if (shown) Widget()->show();
+}
+
+void TForm::SetAutoSize(bool value) {
+    autoSize_ = value;
+    if (value) SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    if (autoSize_) {
+        int right = 0, bottom = 0;
+        for (int i = 0; i < GetControlCount(); ++i) {
+            const TControl* child = GetControls(i);
+            if (!child->GetVisible()) continue;
+            right = std::max(right, child->GetLeft() + child->GetWidth());
+            bottom = std::max(bottom, child->GetTop() + child->GetHeight());
+        }
+        width = right + 2 * GetBorderWidth();
+        height = bottom + 2 * GetBorderWidth();
+    }
+    TWinControl::SetBounds(left, top, width, height);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle value) {

@@ -49,8 +49,13 @@ public:
     ZOL_PROPERTY(TForm, TWindowState, WindowState);
     ZOL_PROPERTY(TForm, TModalResult, ModalResult);
     TPosition Position = poDefault;
-    // Kept for the form's description; the form does not size itself.
-    bool AutoSize = false;
+    // With AutoSize the form's client area is the extent of its visible
+    // children, whatever size it is given: switching it on fits the form at
+    // once, and a later Width or Height is replaced by the fit. Children laid
+    // out beside each other thus never fall off the form's edge.
+    bool GetAutoSize() const { return autoSize_; }
+    void SetAutoSize(bool value);
+    ZOL_PROPERTY(TForm, bool, AutoSize);
     // Space kept free inside the form's edges: the client area, where the
     // children sit, is inset by it on every side.
     int GetBorderWidth() const { return ClientInset(); }
@@ -73,6 +78,7 @@ public:
     // destroyed with `delete`: that is reported, and a debug build stops.
     TNotifyEvent OnDestroy;
 
+    void SetBounds(int left, int top, int width, int height) override;
     bool DialogKey(WORD key, TShiftState shift) override;
     // The window's size and place as the window system reports them.
     void WindowGeometryChanged(int left, int top, int width, int height);
@@ -99,6 +105,7 @@ private:
     // The modal loop was ended by a result, not by the application.
     bool loopEnded_ = false;
     bool destroyRaised_ = false;
+    bool autoSize_ = false;
 };
 
 namespace Forms {

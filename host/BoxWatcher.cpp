@@ -4,14 +4,22 @@
 #include <QApplication>
 
 std::map<QString, QString> parseDiagnostics(const QString& text) {
-    std::map<QString, QString> fields;
+    // The box lays its text out in lines of its own width: a line without
+    // "=" continues the value before it (the values read here are numbers
+    // and single words, so the pieces join without a blank).
+    std::vector<std::pair<QString, QString>> lines;
     for (const QString& line : text.split(u'\n')) {
         qsizetype eq = line.indexOf(u'=');
-        if (eq < 0) continue;
-        QString value = line.mid(eq + 1).trimmed();
+        if (eq >= 0)
+            lines.emplace_back(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+        else if (!lines.empty())
+            lines.back().second += line.trimmed();
+    }
+    std::map<QString, QString> fields;
+    for (auto& [label, value] : lines) {
         if (value.startsWith(u'<') && value.endsWith(u'>')) value = value.mid(1, value.size() - 2);
         // Two lines are labelled "Poziom"; the first one is kept.
-        fields.try_emplace(line.left(eq).trimmed(), value);
+        fields.try_emplace(label, value);
     }
     return fields;
 }

@@ -1,5 +1,6 @@
 #include "Patient.h"
 
+#include "DateTime.h"
 #include "KeySender.h"
 #include "ModuleLibrary.h"
 #include "ProcessStats.h"
@@ -121,11 +122,11 @@ bool Patient::playTraining(int number) {
     out_ << (problems.empty() ? " ok" : " MISMATCH") << std::endl;
     for (const std::string& p : problems) out_ << "  " << p << std::endl;
     if (options_.trainings == 1) {
-        out_ << "  record: date=" << got.date << " workTime=" << got.workTime * 86400
-             << "s pauseTime=" << got.pauseTime * 86400 << "s hostValue1=" << got.hostValue1
-             << " hostValue2=" << got.hostValue2 << " pauses=" << got.pauses << " soundRepeats=" << got.soundRepeats
-             << " minTime=" << got.minTime << " maxTime=" << got.maxTime << " meanTime=" << got.meanTime
-             << " script=" << (got.scriptNull ? "(null)" : got.script) << std::endl
+        out_ << "  record: date=" << DateToStr(got.date).c_str() << " " << TimeToStr(got.date).c_str()
+             << " workTime=" << got.workTime * 86400 << "s pauseTime=" << got.pauseTime * 86400
+             << "s hostValue1=" << got.hostValue1 << " hostValue2=" << got.hostValue2 << " pauses=" << got.pauses
+             << " soundRepeats=" << got.soundRepeats << " minTime=" << got.minTime << " maxTime=" << got.maxTime
+             << " meanTime=" << got.meanTime << " script=" << (got.scriptNull ? "(null)" : got.script) << std::endl
              << "  props: " << ToQString(AnsiString(std::string_view(got.props))).toStdString() << std::endl;
     }
     return problems.empty();

@@ -18,8 +18,8 @@ int trunc(double value) { return static_cast<int>(value); }
 
 }  // namespace
 
-CDisplayPositions::CDisplayPositions(int windowWidth, const TFont& windowFont, const CThisCwiczenie& task)
-    : fontSize(windowFont.Size), width(windowWidth), font(windowFont), task(task) {}
+CDisplayPositions::CDisplayPositions(int windowWidth, const TFont& windowFont, const CThisCwiczenie& ATask)
+    : fontSize(windowFont.Size), width(windowWidth), font(windowFont), task(ATask) {}
 
 void CDisplayPositions::resetMetrics() {
     cellWidth = width / 12;

@@ -32,7 +32,7 @@ public:
     };
 
     // Ready to be read only after resetMetrics and calculate.
-    CDisplayPositions(int windowWidth, const TFont& windowFont, const CThisCwiczenie& task);
+    CDisplayPositions(int windowWidth, const TFont& windowFont, const CThisCwiczenie& ATask);
 
     // The metrics for the full window width and the window's font size.
     void resetMetrics();

@@ -26,7 +26,7 @@ constexpr TColor GridFrameColor = 522481;
 
 }  // namespace
 
-TKolvarieDremataMainForm::TKolvarieDremataMainForm(TComponent* Owner) : TForm(Owner) {
+TKolvarieDremataMainForm::TKolvarieDremataMainForm(TComponent* AOwner) : TForm(AOwner) {
     buildForm();
     shownAt = 0;
     initFailed = false;
@@ -159,20 +159,29 @@ void TKolvarieDremataMainForm::FormShow(TObject*) {
         return;
     }
     CThisProperties& p = scenario.properties;
-    scenario.propertiesFromForm();
+    try {
+        scenario.propertiesFromForm();
+    } catch (...) {
+        // The close that follows hands over this training, which begins and
+        // ends now, not the record and start time of the last one.
+        scenario.beginTraining();
+        throw;
+    }
     // A reaction time of no length is no limit; a limit of 0 seconds would
     // expire every task at once.
     if (p.reactionTime <= 0) p.reactionTime = CBaseProperties::NoLimit;
 
     controlBar = new ControlPanel(GetOwner(), ProgramDirectory() + "/" + CThisScenario::ArchiveName);
     controlBar->Parent = this;
+    // Without its cells the training closes once the show has finished, with
+    // the training begun, so that an empty training is handed over. Outside
+    // a modal loop a close right here would run at once, before that.
+    bool cellsFailed = false;
     try {
         createCells();
     } catch (...) {
         ShowMessage("Błąd alokacji pamieci.\nModuł: zol_KolvarieDremata:MainForm:FormShow.");
-        Close();
-        // Outside a modal loop the close has run and freed the bar.
-        if (!controlBar) return;
+        cellsFailed = true;
     }
     shownAt = Time();
     scenario.beginTraining();
@@ -219,6 +228,7 @@ void TKolvarieDremataMainForm::FormShow(TObject*) {
         Screen->Cursor = crNone;
         cursorHiddenByTouch = true;
     }
+    if (cellsFailed) Close();
 }
 
 void TKolvarieDremataMainForm::FormResize(TObject*) {
@@ -302,7 +312,7 @@ void TKolvarieDremataMainForm::FormClose(TObject*, TCloseAction&) {
     }
 }
 
-void TKolvarieDremataMainForm::sendResults(double percent, bool userBreak) {
+void TKolvarieDremataMainForm::sendResults(double percent, bool AUserBreak) {
     scenario.closeLevel();
     scenario.closeTraining();
     TRN_RESULTS& r = scenario.trainingResults;
@@ -311,7 +321,7 @@ void TKolvarieDremataMainForm::sendResults(double percent, bool userBreak) {
                                             ";Incorrect=" + IntToStr(r.incorrect) + ";Total=" + IntToStr(r.total) +
                                             ";TimeExp=" + IntToStr(r.timeExp) + ";");
     r.percent = percent;
-    r.usrBreak = userBreak;
+    r.usrBreak = AUserBreak;
     // What the host's function raises is the host's: let through, it would
     // refuse the close, leave the patient in a window that no key closes and
     // hand the record over again at the next try.

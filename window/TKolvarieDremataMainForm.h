@@ -84,7 +84,7 @@ public:
     static constexpr int InfoLabel = 218;
     static constexpr int TaskControlCount = 219;
 
-    explicit TKolvarieDremataMainForm(TComponent* Owner);
+    explicit TKolvarieDremataMainForm(TComponent* AOwner);
     ~TKolvarieDremataMainForm() override;
 
     // The form's own components.
@@ -117,7 +117,7 @@ public:
 
     // Lifecycle.
     void createControls();
-    void sendResults(double percent, bool userBreak);
+    void sendResults(double percent, bool AUserBreak);
     // The planned training time, at most one hour.
     TDateTime trainingTime() const;
     void showDiagnostics();

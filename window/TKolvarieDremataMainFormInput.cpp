@@ -211,8 +211,9 @@ void TKolvarieDremataMainForm::LabelKratkaMouseDown(TObject* Sender, TMouseButto
             if (e.isGivenCell(r, c)) return;
             moveCursorTo(r, c);
             PTakClick(Sender);
-            if (Button == mbRight)
-                if (TLabel* cell = openCursorCell()) cell->Caption = "";
+            // The keyboard's letter may have moved the cursor on: the right
+            // click empties the cell clicked, not the cursor's.
+            if (Button == mbRight) cellLabel(r, c)->Caption = "";
             updateKeyboardPanel();
             return;
         }

@@ -16,7 +16,7 @@ bool mapped(const std::string& path) {
 
 bool archiveBesideProgram() { return FileExists(ProgramDirectory() + "/zol_KolvarieDremata.dat"); }
 
-Module::Module(const std::string& path) : path(path) {
+Module::Module(const std::string& APath) : path(APath) {
     std::string error;
     EXPECT_TRUE(library.open(path, error)) << error;
 }

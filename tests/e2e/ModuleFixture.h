@@ -20,7 +20,7 @@ bool archiveBesideProgram();
 // deletes, unloads it and checks that it is gone from the process.
 class Module {
 public:
-    explicit Module(const std::string& path);
+    explicit Module(const std::string& APath);
     ~Module();
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;

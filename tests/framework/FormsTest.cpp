@@ -397,3 +397,33 @@ TEST(Form, BorderWidthInsetsTheClientAreaAndEverythingInIt) {
     form.BorderWidth = 0;
     EXPECT_EQ(panel->Widget()->geometry(), QRect(0, 0, 200, 120));
 }
+
+TEST(Form, AutoSizeFitsTheClientAreaToTheVisibleChildren) {
+    // A dialog whose buttons sit below its panel: with AutoSize on, neither
+    // the size it was built with nor one set later may cut the buttons off.
+    TForm form(nullptr);
+    form.BorderStyle = bsNone;
+    form.BorderWidth = 8;
+    auto child = [&](int left, int top, int width, int height) {
+        auto* panel = new TPanel(&form);
+        panel->Parent = &form;
+        panel->SetBounds(left, top, width, height);
+        return panel;
+    };
+    child(0, 0, 608, 385);
+    child(528, 393, 80, 25);
+    child(700, 500, 50, 50)->Visible = false;  // a hidden child takes no room
+    form.SetBounds(0, 0, 650, 420);
+    EXPECT_EQ(form.Width(), 650);  // not yet asked to fit
+
+    form.AutoSize = true;
+    EXPECT_EQ((std::pair{form.ClientWidth(), form.ClientHeight()}), (std::pair{608, 418}));
+    EXPECT_EQ((std::pair{form.Width(), form.Height()}), (std::pair{624, 434}));
+    form.Width = 650;
+    form.Height = 420;
+    EXPECT_EQ((std::pair{form.Width(), form.Height()}), (std::pair{624, 434}));
+
+    form.AutoSize = false;
+    form.Width = 650;
+    EXPECT_EQ(form.Width(), 650);
+}

@@ -22,8 +22,10 @@ TEST_F(PanelLayout, FormPanelAndDialogButtons) {
     EXPECT_EQ(f.BorderWidth, 8);
     EXPECT_TRUE(f.AutoSize);
     EXPECT_EQ(f.Color(), clBtnFace);
-    EXPECT_EQ(f.Width(), 650);
-    EXPECT_EQ(f.Height(), 420);
+    // AutoSize wins over the 650 x 420 it is given: the client area is the
+    // panel with the dialog buttons below it, inset by the border.
+    EXPECT_EQ(f.Width(), 608 + 2 * 8);
+    EXPECT_EQ(f.Height(), 393 + 25 + 2 * 8);
 
     TPanel* p = f.Panel_KolvarieDremata;
     ASSERT_NE(p, nullptr);

@@ -180,6 +180,22 @@ TEST_F(LetterInputTest, ClicksOnCellsMoveTheCursorAndARightClickClears) {
     EXPECT_EQ(cursor(), 1);
 }
 
+TEST_F(LetterInputTest, ARightClickWithTheKeyboardActiveClearsTheClickedCellNotTheNext) {
+    settings().CkLiteryNaEkranie->Checked = true;
+    startTask();
+    type("cie");
+    arrow(VK_RIGHT);
+    type("n");
+    ASSERT_EQ(cells(), "cie_n_");
+    press(VK_TAB);
+    ASSERT_TRUE(task().keyboardActive);
+    // The keyboard's key goes into the clicked cell and the cursor moves
+    // on; the right click then empties the cell that was clicked, and the
+    // letter of the cell behind it stays.
+    window->cellLabel(0, 3)->MouseDown(mbRight, none, 5, 5);
+    EXPECT_EQ(cells(), "cie_n_");
+}
+
 TEST_F(LetterInputTest, WithoutTheMouseDeviceClicksDoNothing) {
     settings().CkMysz->Checked = false;
     startTask();
@@ -306,6 +322,25 @@ TEST_F(LetterInputTest, MissingVowelsGiveTheConsonantsAndAVowelKeyboard) {
     EXPECT_EQ(window->kbdPanel->getKeysInUse(), 9);
     EXPECT_TRUE(window->PParent->Visible);
     EXPECT_LT(window->PParent->Top + window->PParent->Height, window->cellLabel(0, 0)->Top);
+}
+
+TEST_F(LetterInputTest, TheVowelKeyboardIsPlacedByTheWidthOfNineKeysOverTheRowOfCells) {
+    // At 1024 x 768 the keyboard's panel is 1638 x 64: nine keys take 628
+    // pixels by their spacing, the six cells 380 from their anchor. The
+    // panel's left centres those two widths on each other; the keys drawn
+    // then stand some 18 pixels left of the cells' middle, as the spacing
+    // counts the selected key's wider frame into every gap and the cells'
+    // frames begin a pen width behind their anchor.
+    settings().CkBrakujaceSamogloski->Checked = true;
+    startTask();
+    ASSERT_EQ(window->Width, 1024);
+    const CDisplayPositions& d = *window->displayPositions;
+    EXPECT_EQ(window->PParent->Width, 1638);
+    EXPECT_EQ(window->PParent->Height, 768 / 12);
+    EXPECT_EQ(window->kbdPanel->widthOfKeys(9), 628);
+    EXPECT_EQ(d.widthBoxes(0), 380);
+    EXPECT_EQ(window->PParent->Left, d.position(CDisplayPositions::Cells0) - (628 - 380) / 2);
+    EXPECT_EQ(window->PParent->Top, window->cellLabel(0, 0)->Top - window->PParent->Height - 15);
 }
 
 TEST_F(LetterInputTest, WithEveryCellGivenNoInputChangesACell) {

@@ -9,3 +9,7 @@
 // its leak check covers the same ground there.
 bool allocationsCounted();
 long liveAllocations();
+
+// Makes the next operator new of exactly `size` bytes throw bad_alloc, once;
+// false where the sanitizer keeps operator new (nothing is armed then).
+bool failNextAllocationOf(unsigned long size);

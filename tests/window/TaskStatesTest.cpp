@@ -41,6 +41,90 @@ TEST_F(WindowTest, WaitsAreDividedByTheTempo) {
     }
 }
 
+// The waits the first table leaves out, at each tempo: the undivided waits
+// after a wrong answer and a time over, the answer shown when no correction
+// is left, the level message and the end by the training time.
+TEST_F(WindowTest, EveryWaitLastsItsTicksAtEachTempo) {
+    for (int t = 1; t <= 3; ++t) {
+        SCOPED_TRACE(t);
+        auto divided = [t](int n) { return n / t + 1; };
+        auto restart = [this, t] {
+            TearDown();
+            SetUp();
+            settings().CBSzybkosc->ItemIndex = t - 1;
+        };
+
+        // Two wrong answers with one correction allowed; the fall below the
+        // first level then ends the training.
+        restart();
+        settings().ELiczbaPoprawek->Text = "1";
+        show();
+        ASSERT_EQ(window->scenario.properties.corrections, 1);
+        tickUntilLeft(TS::tsInstruction);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            press(VK_RETURN);
+            EXPECT_EQ(tickUntilLeft(TS::tsSubmitted), divided(1));
+            ASSERT_EQ(state(), TS::tsWrongDetection);
+            EXPECT_EQ(tickUntilLeft(TS::tsWrongDetection), 3);
+            if (attempt == 0) {
+                ASSERT_EQ(state(), TS::tsBeforeCorrection);
+                EXPECT_EQ(tickUntilLeft(TS::tsBeforeCorrection), 2);
+                ASSERT_EQ(state(), TS::tsAnswering);
+            }
+        }
+        ASSERT_EQ(state(), TS::tsAnswerShown);
+        EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), divided(6));
+        EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
+        ASSERT_EQ(state(), TS::tsEnding);
+        EXPECT_EQ(tickUntilLeft(TS::tsEnding), divided(7));
+
+        // A right answer on level 1 raises the level: its message comes
+        // after the next task has been answered.
+        restart();
+        settings().CkInformacjaZmianyPoziomu->Checked = true;
+        show();
+        tickUntilLeft(TS::tsInstruction);
+        for (int task = 0; task < 2; ++task) {
+            type(answer());
+            press(VK_RETURN);
+            tickUntilLeft(TS::tsSubmitted);
+            tickUntilLeft(TS::tsAnswerShown);
+            tickUntilLeft(TS::tsMessage);
+        }
+        ASSERT_EQ(state(), TS::tsLevelMessage);
+        EXPECT_EQ(tickUntilLeft(TS::tsLevelMessage), divided(7));
+        EXPECT_EQ(state(), TS::tsAnswering);
+
+        // A reaction time of one minute runs out; the answer then stands as
+        // after a right one.
+        restart();
+        settings().CkCzasReakcji->Checked = true;
+        settings().ECzasReakcji->Text = "1";
+        show();
+        tickUntilLeft(TS::tsInstruction);
+        tickUntilLeft(TS::tsAnswering);
+        ASSERT_EQ(state(), TS::tsTimeOver);
+        EXPECT_EQ(tickUntilLeft(TS::tsTimeOver), 3);
+        ASSERT_EQ(state(), TS::tsAnswerShown);
+        EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), divided(5));
+
+        // A training of one minute ends after the task answered past it.
+        restart();
+        settings().CkCzasTreningu->Checked = true;
+        settings().ECzasTreningu->Text = "1";
+        show();
+        tickUntilLeft(TS::tsInstruction);
+        answerAfter(60, answer());
+        tickUntilLeft(TS::tsSubmitted);
+        tickUntilLeft(TS::tsAnswerShown);
+        EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
+        ASSERT_EQ(state(), TS::tsTrainingOver);
+        EXPECT_EQ(tickUntilLeft(TS::tsTrainingOver), divided(7));
+        EXPECT_FALSE(window->Visible);
+        EXPECT_EQ(handedOver().size(), 1u);
+    }
+}
+
 class EscTest : public WindowTest {
 protected:
     // Drives the first task into a state; true when it got there.
@@ -105,6 +189,15 @@ TEST_F(EscTest, EscInAnyStateEndsTheTrainingWithOneHandOver) {
         TearDown();
         SetUp();
         ASSERT_TRUE(reach(s));
+        // The log of the day holds the lines of every training before.
+        auto closingLines = [this] {
+            int n = 0;
+            for (const std::string& line : logLines())
+                n += line.find("> Zamknięcie: ") != std::string::npos ||
+                     line.find("> Ustawienia: ") != std::string::npos;
+            return n;
+        };
+        const int linesBefore = closingLines();
         press(VK_ESCAPE);
         EXPECT_EQ(state(), TS::tsEnding);
         EXPECT_EQ(info(), "KONIEC TRENINGU");
@@ -120,6 +213,7 @@ TEST_F(EscTest, EscInAnyStateEndsTheTrainingWithOneHandOver) {
         EXPECT_FALSE(window->Visible);
         ASSERT_EQ(handedOver().size(), 1u);
         EXPECT_TRUE(handedOver()[0].usrBreak);
+        EXPECT_EQ(closingLines(), linesBefore + 2);
     }
 }
 
@@ -409,6 +503,38 @@ TEST_F(WindowTest, AFailedSettingsReadLeavesTheShowAndTheCloseHandsOverAnEmptyTr
     EXPECT_EQ(handedOver()[0].total, 0);
     EXPECT_EQ(handedOver()[0].percent, 0.0);
     EXPECT_FALSE(handedOver()[0].usrBreak);
+}
+
+// The record handed over after a failed settings read is that of a training
+// that begins and ends at once, not the one left from before: a training
+// an hour earlier, or none at all since the window was made.
+TEST_F(WindowTest, AFailedSettingsReadHandsOverATrainingOfNoTime) {
+    for (const bool trainedBefore : {false, true}) {
+        SCOPED_TRACE(trainedBefore);
+        TearDown();
+        SetUp();
+        if (trainedBefore) {
+            show();
+            press(VK_ESCAPE);
+            press(VK_ESCAPE);
+            handedOver().clear();
+        }
+        AdvanceClock(1.0 / 24);
+        settings().CkPoziomMaterial->Checked = true;
+        settings().EPoziomMaterial->Text = "x";
+        EXPECT_THROW(show(), EConvertError);
+        window->Close();
+        ASSERT_EQ(handedOver().size(), 1u);
+        const TRN_RESULTS& r = handedOver()[0];
+        EXPECT_EQ(std::llround(r.workTime * SecsPerDay), 0);
+        EXPECT_EQ(r.levelStart, 100);
+        EXPECT_EQ(r.total, 0);
+        EXPECT_FALSE(r.usrBreak);
+        const std::string head = "10:00:00 > Zamknięcie: Ekranow=0;CzasPracy=00:00:00;Percent=0;UsrBreak=0;Props=";
+        EXPECT_EQ(lastLogLine("Zamknięcie:").substr(0, head.size()), head);
+        EXPECT_EQ(lastLogLine("Ustawienia:"),
+                  "10:00:00 > Ustawienia: LevelStart=100;LevelStop=0;Correct=0;Incorrect=0;Total=0;TimeExp=0;");
+    }
 }
 
 TEST_F(WindowTest, AWindowWhoseMaterialDidNotLoadClosesWhenShown) {

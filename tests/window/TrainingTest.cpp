@@ -97,20 +97,20 @@ public:
 
     // Runs one training to its close: ticks while the patient thinks, acts
     // when the attempt's seconds are up. Fails when it does not close.
-    void run(const Patient& patient) {
+    void run(const Patient& APatient) {
         show();
-        begin(patient);
+        begin(APatient);
         for (int steps = 0; window->Visible && steps < MaxSteps; ++steps) step();
         ASSERT_FALSE(window->Visible) << "the training did not end";
     }
     // The same inside the window's modal loop, as the host runs it.
-    void runModal(const Patient& patient) {
+    void runModal(const Patient& APatient) {
         prepare();
         bool begun = false;
         RunModal(
             window,
             [&] {
-                if (!begun) begin(patient);
+                if (!begun) begin(APatient);
                 begun = true;
                 step();
             },
@@ -598,9 +598,9 @@ TEST_P(WholeTraining, HandsOverItsResultsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trainings, WholeTraining, ::testing::ValuesIn(Trainings),
-                         [](const ::testing::TestParamInfo<Training>& info) {
+                         [](const ::testing::TestParamInfo<Training>& row) {
                              std::string name;
-                             for (const char* c = info.param.id; *c && *c != ','; ++c)
+                             for (const char* c = row.param.id; *c && *c != ','; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });

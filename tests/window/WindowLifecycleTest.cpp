@@ -4,6 +4,8 @@
 
 #include "ControlPanel.h"
 #include "InfoPanel.h"
+#include "LiveAllocations.h"
+#include "ModalRunner.h"
 #include "TGotowe.h"
 #include "TLInfo.h"
 
@@ -53,6 +55,40 @@ TEST_F(WindowTest, EscDuringTheInstructionHandsOverAnEmptyTrainingOnce) {
     EXPECT_EQ(close.substr(0, head.size()), head);
     EXPECT_EQ(close.substr(close.size() - 9), ";Script=;");
     EXPECT_EQ(window->controlBar, nullptr);
+}
+
+// The first cell frame cannot be made: the box names the place, the window
+// closes, and the empty training is logged and handed over once, with and
+// without the modal loop of a real training.
+TEST_F(WindowTest, AFailedCellCreationClosesAndHandsOverAnEmptyTrainingOnce) {
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal);
+        TearDown();
+        SetUp();
+        DialogResponder boxes{mrOk};
+        prepare();
+        if (!failNextAllocationOf(sizeof(TShape))) GTEST_SKIP() << "operator new is the sanitizer's";
+        if (modal)
+            EXPECT_EQ(RunModal(window, [this] { tick(); }), mrCancel);
+        else
+            window->Show();
+        EXPECT_FALSE(window->Visible);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(std::string(boxes.shown[0].text.c_str()),
+                  "Błąd alokacji pamieci.\nModuł: zol_KolvarieDremata:MainForm:FormShow.");
+        ASSERT_EQ(handedOver().size(), 1u);
+        EXPECT_EQ(handedOver()[0].total, 0);
+        EXPECT_FALSE(handedOver()[0].usrBreak);
+        EXPECT_EQ(lastLogLine("Ustawienia:"),
+                  "09:00:00 > Ustawienia: LevelStart=100;LevelStop=0;Correct=0;Incorrect=0;Total=0;TimeExp=0;");
+        const std::string head = "09:00:00 > Zamknięcie: Ekranow=0;CzasPracy=00:00:00;Percent=0;UsrBreak=0;Props=";
+        EXPECT_EQ(lastLogLine("Zamknięcie:").substr(0, head.size()), head);
+        EXPECT_EQ(window->controlBar, nullptr);
+        // Nothing reaches the freed controls afterwards.
+        tick();
+        press(VK_ESCAPE);
+        EXPECT_EQ(handedOver().size(), 1u);
+    }
 }
 
 TEST_F(WindowTest, WithTheTouchScreenThePointerIsHiddenForTheTrainingOnly) {
