@@ -17,13 +17,22 @@
 
 namespace {
 
-enum ExitCode { Ok = 0, Mismatch = 1, LoadFailed = 2, Usage = 3 };
+enum ExitCode { Ok = 0, Mismatch = 1, LoadFailed = 2, Usage = 3, NoDisplay = 4 };
 
 bool hasDisplay() { return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"); }
 
 bool wantsAutoplay(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]).rfind("--autoplay", 0) == 0) return true;
+    return false;
+}
+
+// --help and --version print and end before any window opens: they need
+// no display.
+bool asksForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"})
+            if (std::string(argv[i]) == option) return true;
     return false;
 }
 
@@ -36,10 +45,18 @@ bool positive(const QString& text, int& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // With no display an automatic training still runs, on Qt's offscreen
-    // platform, so that a machine without a screen can show the module work.
-    if (wantsAutoplay(argc, argv) && !hasDisplay() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (!hasDisplay() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        // With no display an automatic training still runs, on Qt's offscreen
+        // platform, so that a machine without a screen can show the module
+        // work. The therapist's window needs a screen, and Qt's own answer to
+        // a missing one is an abort with a core dump.
+        if (!wantsAutoplay(argc, argv) && !asksForText(argc, argv)) {
+            std::cerr << "host: no display (DISPLAY and WAYLAND_DISPLAY are unset); use --autoplay, or set "
+                         "QT_QPA_PLATFORM=offscreen\n";
+            return NoDisplay;
+        }
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(u"host"));
     QApplication::setApplicationDisplayName(QString::fromUtf16(u"Kolvarie - Dremata"));

@@ -322,7 +322,15 @@ void TKolvarieDremataMainForm::sendResults(double percent, bool AUserBreak) {
                                             ";TimeExp=" + IntToStr(r.timeExp) + ";");
     r.percent = percent;
     r.usrBreak = AUserBreak;
-    if (callback) callback(r);
+    // What the host's function raises is the host's: let through, it would
+    // refuse the close, leave the patient in a window that no key closes and
+    // hand the record over again at the next try.
+    if (callback) {
+        try {
+            callback(r);
+        } catch (...) {
+        }
+    }
     clearResults(r);
 }
 
