@@ -14,8 +14,11 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$ZOL_BUILD/runtime}"
 mkdir -p "$XDG_RUNTIME_DIR" "$logdir"
 chmod 700 "$XDG_RUNTIME_DIR"
 status=0
+# Qt's offscreen platform warns at every window it cannot size by hints;
+# that says nothing about the training, so it is left out.
 SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" QT_QPA_PLATFORM=offscreen \
-  "$host" --autoplay random:0.7 --tasks 3 --seed "${ZOL_SEED:-1}" --screenshot "$logdir/first-task.png" "$@" || status=$?
+  "$host" --autoplay random:0.7 --tasks 3 --seed "${ZOL_SEED:-1}" --screenshot "$logdir/first-task.png" "$@" \
+  2> >(grep -v --line-buffered 'does not support propagateSizeHints' >&2) || status=$?
 log="$logdir/$(date +%F).log"
 if [ -f "$log" ]; then
   echo "log ($log):"
