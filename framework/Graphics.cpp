@@ -206,15 +206,29 @@ std::size_t rleExtent(const unsigned char* data, std::size_t size, long long wid
     return 0;
 }
 
-// The bytes of a bitmap file that its headers promise, checked before any
-// decoding: 0 for anything that is not a whole bitmap within the limits.
+// What a bitmap file's headers promise, checked before any decoding.
+struct BitmapLayout {
+    int width = 0, height = 0;
+    bool topDown = false;
+    unsigned bits = 0;
+    bool uncompressed = false;
+    std::size_t offset = 0;  // of the pixel data
+    std::size_t extent = 0;  // the bytes the file takes, 0 for no whole bitmap
+};
+
+// Rows of uncompressed pixels are padded to whole 32-bit words.
+std::size_t bitmapStride(const BitmapLayout& layout) {
+    return (static_cast<std::size_t>(layout.width) * layout.bits + 31) / 32 * 4;
+}
+
 // Read: the Windows (40 bytes and later) and OS/2 (12 bytes) info headers;
 // 1, 4, 8, 16, 24 and 32 bits a pixel uncompressed, with bit fields at 16
-// and 32, RLE at 4 and 8 bits. Refused: embedded JPEG or PNG, other headers,
-// top-down RLE, sizes over the picture limits, pixel data past the end.
-std::size_t bitmapExtent(const unsigned char* data, std::size_t size) {
+// and 32, RLE at 4 and 8 bits. Refused (extent 0): embedded JPEG or PNG,
+// other headers, top-down RLE, sizes over the picture limits, pixel data
+// past the end.
+BitmapLayout bitmapLayout(const unsigned char* data, std::size_t size) {
     constexpr std::size_t FileHeader = 14;
-    if (size < FileHeader + 12 || data[0] != 'B' || data[1] != 'M') return 0;
+    if (size < FileHeader + 12 || data[0] != 'B' || data[1] != 'M') return {};
     const std::size_t offset = le32(data + 10), infoSize = le32(data + 14);
     const unsigned char* info = data + FileHeader;
     long long width, height;
@@ -224,34 +238,36 @@ std::size_t bitmapExtent(const unsigned char* data, std::size_t size) {
         height = le16(info + 6);
         bits = le16(info + 10);
     } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124) {
-        if (size < FileHeader + infoSize) return 0;
+        if (size < FileHeader + infoSize) return {};
         width = static_cast<std::int32_t>(le32(info + 4));
         height = static_cast<std::int32_t>(le32(info + 8));
         bits = le16(info + 14);
         compression = le32(info + 16);
     } else {
-        return 0;
+        return {};
     }
     const bool topDown = height < 0;
     if (topDown) height = -height;
     if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide ||
         width * height > MaxPicturePixels || offset < FileHeader + infoSize || offset > size) {
-        return 0;
+        return {};
     }
     enum { rgb, rle8, rle4, bitFields };
     const bool known =
         (compression == rgb && (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
         (compression == rle8 && bits == 8) || (compression == rle4 && bits == 4) ||
         (compression == bitFields && (bits == 16 || bits == 32));
-    if (!known) return 0;
+    if (!known) return {};
+    BitmapLayout layout{static_cast<int>(width), static_cast<int>(height), topDown, bits, compression == rgb, offset};
     if (compression == rle8 || compression == rle4) {
-        if (topDown) return 0;
+        if (topDown) return {};
         const std::size_t rle = rleExtent(data + offset, size - offset, width, height, compression == rle4);
-        return rle ? offset + rle : 0;
+        layout.extent = rle ? offset + rle : 0;
+        return layout;
     }
-    const auto stride = static_cast<std::size_t>((width * bits + 31) / 32 * 4);
-    const std::size_t pixels = stride * static_cast<std::size_t>(height);
-    return pixels <= size - offset ? offset + pixels : 0;
+    const std::size_t pixels = bitmapStride(layout) * static_cast<std::size_t>(height);
+    layout.extent = pixels <= size - offset ? offset + pixels : 0;
+    return layout;
 }
 
 // A palette shorter than its pixels' values would make them show colours
@@ -272,16 +288,36 @@ bool indexesInPalette(const QImage& image) {
     return true;
 }
 
+// Uncompressed 24-bit pixels, the kind every bitmap of the archive is, are
+// read here: going through Qt's image reader costs more than the decoding,
+// since its first use scans, and loads, every image format plugin installed.
+// A null image when its memory cannot be had.
+QImage decodeRgb24(const unsigned char* data, const BitmapLayout& layout) {
+    QImage image(layout.width, layout.height, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    const std::size_t stride = bitmapStride(layout);
+    for (int y = 0; y < layout.height; ++y) {
+        const unsigned char* in =
+            data + layout.offset + stride * static_cast<std::size_t>(layout.topDown ? y : layout.height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < layout.width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 }  // namespace
 
-// Only the bytes the headers promise reach Qt's reader, once they are known
-// to be there: a bitmap is shown whole or not at all.
+// Only the bytes the headers promise reach a reader, once they are known to
+// be there: a bitmap is shown whole or not at all.
 void TBitmap::LoadFromStream(TMemoryStream* stream) {
     auto [data, size] = remainder(stream);
-    const std::size_t extent = data ? bitmapExtent(data, size) : 0;
+    const BitmapLayout layout = data ? bitmapLayout(data, size) : BitmapLayout{};
     QImage image;
-    bool ok = extent > 0 && extent <= static_cast<std::size_t>(std::numeric_limits<int>::max()) &&
-              image.loadFromData(data, static_cast<int>(extent), "BMP") && indexesInPalette(image);
+    bool ok = layout.extent > 0 && layout.extent <= static_cast<std::size_t>(std::numeric_limits<int>::max());
+    if (ok && layout.uncompressed && layout.bits == 24)
+        ok = !(image = decodeRgb24(data, layout)).isNull();
+    else
+        ok = ok && image.loadFromData(data, static_cast<int>(layout.extent), "BMP") && indexesInPalette(image);
     SetImage(ok ? image : QImage());
     if (!ok) throw EInvalidGraphic("Bitmap image is not valid");
 }

@@ -224,6 +224,36 @@ TEST(Pictures, ABitmapCutShortIsNeverShown) {
     }
 }
 
+// 24-bit bitmaps are read without Qt's reader; they must give what it
+// gives, at every row padding and in both row orders.
+TEST(Pictures, TwentyFourBitBitmapsReadAsQtReadsThem) {
+    for (int width = 1; width <= 5; ++width) {
+        for (bool topDown : {false, true}) {
+            SCOPED_TRACE(testing::Message() << width << (topDown ? " top-down" : " bottom-up"));
+            QImage picture(width, 3, QImage::Format_RGB888);
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(50 * x + 1, 80 * y + 2, 9 * x * y + 3));
+            }
+            std::vector<unsigned char> bytes = BmpOf(picture);
+            if (topDown) {
+                const std::size_t offset = bytes[10] | bytes[11] << 8, stride = (width * 3 + 3) / 4 * 4;
+                std::vector<unsigned char> rows(bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end());
+                for (int y = 0; y < 3; ++y)
+                    std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(stride * (2 - y)), stride,
+                                bytes.begin() + static_cast<std::ptrdiff_t>(offset + stride * y));
+                for (int i = 0; i < 4; ++i)
+                    bytes[22 + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(-3) >> 8 * i);
+            }
+            TBitmap bitmap;
+            TMemoryStream stream = streamOf(bytes);
+            bitmap.LoadFromStream(&stream);
+            const QImage qt = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
+            EXPECT_EQ(bitmap.Image(), qt.convertToFormat(QImage::Format_RGB32));
+            EXPECT_TRUE(samePixels(bitmap.Image(), picture));
+        }
+    }
+}
+
 TEST(Pictures, BitmapHeadersAreCheckedBeforeDecoding) {
     auto rgb = [](int width, int height) {
         QImage image(width, height, QImage::Format_RGB888);
