@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "ControlWidget.h"
+#include "Cp1250.h"
 #include "Graphics.h"
 #include "QtConversion.h"
 
@@ -66,12 +67,29 @@ void TComponent::Free() {
     delete this;
 }
 
+namespace {
+
+// Names are told apart regardless of letter case. A form names a hundred
+// components or more, each checked against all the others, so the bytes
+// are compared where they are.
+bool sameName(const AnsiString& a, const AnsiString& b) {
+    const int length = a.Length();
+    if (b.Length() != length) return false;
+    const char *x = a.c_str(), *y = b.c_str();
+    for (int i = 0; i < length; ++i) {
+        if (cp1250::toLower(static_cast<unsigned char>(x[i])) != cp1250::toLower(static_cast<unsigned char>(y[i])))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void TComponent::SetName(AnsiString name) {
     if (name == name_) return;
     if (!name.IsEmpty() && owner_) {
-        AnsiString key = name.LowerCase();
         for (TComponent* sibling : owner_->components_)
-            if (sibling != this && sibling->name_.LowerCase() == key)
+            if (sibling != this && sameName(sibling->name_, name))
                 throw EComponentError("A component named " + name + " already exists.");
     }
     name_ = name;

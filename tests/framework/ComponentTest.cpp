@@ -90,6 +90,11 @@ TEST(Component, NamesAreUniquePerOwnerIgnoringCase) {
     EXPECT_EQ(b->Name(), "CkPoziom");
     delete b;
     d->Name = "CkPoziom";  // a destroyed component's name is free
+    auto* e = new TLabel(&owner);
+    EXPECT_THROW(e->Name = "CKPOZIOM", EComponentError);
+    e->Name = "CkPoziomy";  // a longer name is another
+    a->Name = "ŁąkaŚwięta";
+    EXPECT_THROW(e->Name = "łąkaświęta", EComponentError);  // Polish letters too
 }
 
 namespace {
