@@ -237,12 +237,33 @@ void TEdit::FontChanged() {
 
 // ---- TComboBox -------------------------------------------------------------
 
+namespace {
+
+// A csDropDown box gets its line edit when Qt first polishes the box, which
+// it does before showing it: the line edit and its completer are most of
+// what a combo box costs to make, and boxes are mostly made csDropDownList
+// straight after construction.
+class ComboWidget final : public Hosted<QComboBox> {
+public:
+    explicit ComboWidget(TComboBox* box) : Hosted<QComboBox>(box), box_(box) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Polish) setEditable(box_->Style == csDropDown);
+        return Hosted<QComboBox>::event(event);
+    }
+
+private:
+    TComboBox* box_;
+};
+
+}  // namespace
+
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), items_(std::make_unique<TStrings>()) {
     SetColor(clWhite);
     SetTabStop(true);
     InitBounds(145, 21);
-    auto* combo = new Hosted<QComboBox>(this);
-    combo->setEditable(true);
+    auto* combo = new ComboWidget(this);
     AttachWidget(combo);
     items_->OnChange = [this](TObject*) { itemsChanged(); };
     SetBounds(GetLeft(), GetTop(), GetWidth(), 0);
@@ -270,7 +291,7 @@ void TComboBox::SetItemIndex(int index) {
 void TComboBox::SetStyle(TComboBoxStyle style) {
     style_ = style;
     auto combo = static_cast<QComboBox*>(Widget());
-    combo->setEditable(style == csDropDown);
+    if (combo->testAttribute(Qt::WA_WState_Polished)) combo->setEditable(style == csDropDown);
 }
 
 AnsiString TComboBox::GetText() const { return FromQString(static_cast<QComboBox*>(Widget())->currentText()); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -301,6 +302,26 @@ TEST(ComboBox, ItemsAndItemIndexAndTextOfTheSelectedItem) {
     EXPECT_EQ(combo->Text(), "poziom");
     EXPECT_EQ(combo->Items->Count(), 3);
     EXPECT_EQ(combo->Items->Strings[2], "wszystko");
+}
+
+// A csDropDown box takes typing once it is shown; a csDropDownList box never
+// makes a line edit. Either follows a later change of style.
+TEST(ComboBox, OnlyADropDownBoxHasALineEdit) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 100);
+    auto* typed = new TComboBox(&form);
+    typed->Parent = &form;
+    auto* list = new TComboBox(&form);
+    list->Parent = &form;
+    list->Style = csDropDownList;
+    auto widget = [](TComboBox* box) { return static_cast<QComboBox*>(box->Widget()); };
+    form.Show();
+    EXPECT_TRUE(widget(typed)->isEditable());
+    EXPECT_EQ(widget(list)->lineEdit(), nullptr);
+    typed->Style = csDropDownList;
+    list->Style = csDropDown;
+    EXPECT_FALSE(widget(typed)->isEditable());
+    EXPECT_TRUE(widget(list)->isEditable());
 }
 
 // The module's group boxes place their first row of children just below the
