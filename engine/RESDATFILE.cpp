@@ -38,32 +38,45 @@ RESDATFILE::~RESDATFILE() {
 }
 
 void RESDATFILE::readHeader() {
-    std::unique_ptr<unsigned char[]> buffer(new unsigned char[DirectoryLimit]);  // no need to zero what is read over
-    std::fseek(file, 0, SEEK_SET);
-    const std::size_t read = std::fread(buffer.get(), 1, DirectoryLimit, file);
-    entries.clear();
-
-    // A directory cut short, by the file's end or by the limit, keeps the
-    // records complete before the cut; a record whose bytes do not lie
-    // within the file is left out, so every entry can be read whole.
-    const unsigned char* end = buffer.get() + read;
-    const std::int32_t count = read >= 4 ? int32At(buffer.get()) : 0;
-    const unsigned char* p = buffer.get() + 4;
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (end - p < 4) break;
-        const unsigned char* name = p + 4;
-        const auto* nul = static_cast<const unsigned char*>(std::memchr(name, 0, static_cast<std::size_t>(end - name)));
-        if (!nul || end - (nul + 1) < 12) break;
-        const std::int32_t offset = int32At(nul + 1);
-        const std::int32_t size = int32At(nul + 5);
-        const auto type = static_cast<std::uint8_t>(int32At(nul + 9) & 0xFF);
-        p = nul + 13;
-        if (offset < 0 || size < 0 || static_cast<long long>(offset) + size > fileSize) continue;
-        AnsiString lowerName =
-            AnsiString(reinterpret_cast<const char*>(name), static_cast<int>(nul - name)).LowerCase();
-        entries.emplace_back(lowerName, type, offset, size);
+    // A directory is mostly a few kilobytes: a first small read takes all
+    // of it, and only one that runs past that read is read again up to the
+    // limit. Filling a buffer of the whole limit cost more than the rest of
+    // opening the archive.
+    constexpr std::size_t FirstRead = 16384;
+    static_assert(FirstRead < static_cast<std::size_t>(DirectoryLimit));
+    for (const std::size_t wanted : {FirstRead, static_cast<std::size_t>(DirectoryLimit)}) {
+        std::unique_ptr<unsigned char[]> buffer(new unsigned char[wanted]);  // no need to zero what is read over
+        std::fseek(file, 0, SEEK_SET);
+        const std::size_t read = std::fread(buffer.get(), 1, wanted, file);
+        if (readDirectory(buffer.get(), read) || read < wanted) break;
     }
     std::stable_sort(entries.begin(), entries.end());
+}
+
+// A directory cut short, by the file's end or by the limit, keeps the
+// records complete before the cut; a record whose bytes do not lie within
+// the file is left out, so every entry can be read whole. False when the
+// bytes end before the last record does.
+bool RESDATFILE::readDirectory(const unsigned char* bytes, std::size_t size) {
+    entries.clear();
+    const unsigned char* end = bytes + size;
+    const std::int32_t count = size >= 4 ? int32At(bytes) : 0;
+    const unsigned char* p = bytes + 4;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (end - p < 4) return false;
+        const unsigned char* name = p + 4;
+        const auto* nul = static_cast<const unsigned char*>(std::memchr(name, 0, static_cast<std::size_t>(end - name)));
+        if (!nul || end - (nul + 1) < 12) return false;
+        const std::int32_t offset = int32At(nul + 1);
+        const std::int32_t entrySize = int32At(nul + 5);
+        const auto type = static_cast<std::uint8_t>(int32At(nul + 9) & 0xFF);
+        p = nul + 13;
+        if (offset < 0 || entrySize < 0 || static_cast<long long>(offset) + entrySize > fileSize) continue;
+        AnsiString lowerName =
+            AnsiString(reinterpret_cast<const char*>(name), static_cast<int>(nul - name)).LowerCase();
+        entries.emplace_back(lowerName, type, offset, entrySize);
+    }
+    return size >= 4;
 }
 
 int RESDATFILE::findEntry(const AnsiString& name) const {

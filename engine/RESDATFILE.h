@@ -73,6 +73,7 @@ public:
 
 private:
     void readHeader();
+    bool readDirectory(const unsigned char* bytes, std::size_t size);
     // The image's picture takes the graphic over, which then reads the entry.
     void loadPicture(int index, TImage* image, TGraphic* graphic);
 
