@@ -126,12 +126,15 @@ void ControlPanel::showFeedback(int kind) {
     if (feedback) removeFeedback();
     for (int i = 0; i < ControlCount; ++i) Controls[i]->Visible = false;
     feedback = new TLabel(this);
+    // The label sizes itself once, when its font is fitted: it would measure
+    // itself at every change of its font, and each font measured is a font
+    // loaded, those of the set-up never shown. The search measures the
+    // caption as the label does, from the first size it tries.
+    feedback->AutoSize = false;
     feedback->Parent = this;
     feedback->Font->Name = "Arial";
     feedback->Visible = false;
-    feedback->Font->Size = 1;
     if (boldFeedback) feedback->Font->Style = TFontStyles() << fsBold;
-    feedback->AutoSize = true;
     feedback->Caption = FittedCaption;
     const int w = Width, h = Height;
     const int maxHeight = static_cast<int>(h - 7 * s(h));
@@ -139,11 +142,12 @@ void ControlPanel::showFeedback(int kind) {
     const int stop = firstSizeNotFitting(
         [&](int size) {
             feedback->Font->Size = size;
-            return shareOfLimits({feedback->Width, feedback->Height}, maxWidth, maxHeight);
+            return shareOfLimits(TextExtentOf(*feedback->Font(), FittedCaption), maxWidth, maxHeight);
         },
         sizeGuess(maxHeight), 1, MaxFittedSize);
     // One below the first size that reaches a limit, but never below 1 point.
     feedback->Font->Size = std::max(1, stop - 1);
+    feedback->AutoSize = true;
     feedback->Visible = true;
     if (kind >= 0 && kind < BlankFeedback) {
         feedback->Caption = FeedbackKinds[kind].caption;
