@@ -1,5 +1,7 @@
 #include "ControlPanel.h"
 
+#include "SizeSearch.h"
+
 #include <algorithm>
 
 namespace {
@@ -28,32 +30,13 @@ TColor captionColour(const AnsiString& name, TColor other) {
     return other;
 }
 
-// The first font size in points, counting up from 1, at which `fits` is
-// false, as trying one size after another would find it, but by halving: a
-// text's extent only grows with its size, and every size tried loads a font
-// of its own, which made the bar's fitting loops the largest cost of putting
-// up the window (some forty sizes for a bar on a 1024 x 768 screen). The
-// search starts at `guess` and treats sizes past MaxFittedSize as too large.
+// Sizes past this count as too large.
 constexpr int MaxFittedSize = 4096;
-template <class Fits>
-int firstSizeNotFitting(Fits fits, int guess) {
-    int fitting = 0, failing = 0;
-    for (int size = std::clamp(guess, 1, MaxFittedSize); failing == 0; size *= 2) {
-        if (size > MaxFittedSize)
-            failing = MaxFittedSize + 1;
-        else if (fits(size))
-            fitting = size;
-        else
-            failing = size;
-    }
-    while (failing - fitting > 1) {
-        const int middle = fitting + (failing - fitting) / 2;
-        if (fits(middle))
-            fitting = middle;
-        else
-            failing = middle;
-    }
-    return failing;
+
+// The larger of the shares of its limits a text's extent takes: below 1
+// exactly when the text is narrower and lower than the limits.
+double shareOfLimits(TSize extent, int maxWidth, int maxHeight) {
+    return std::max(shareOfLimit(extent.cx, maxWidth), shareOfLimit(extent.cy, maxHeight));
 }
 
 // A first size to try for a text `height` pixels high at most: about the
@@ -125,27 +108,33 @@ void ControlPanel::fitButtonFonts(ControlButton* b1, ControlButton* b2, ControlB
     // Only the canvas fonts grow, in lock-step; Paint draws with them. Each
     // button that still fits at the size where the first one stops gets one
     // point more, as in a round of growing one button after another.
-    auto fitsAt = [&](ControlButton* b, int size) {
+    auto shareAt = [&](ControlButton* b, int size) {
         b->Canvas->Font->Size = size;
-        const TSize extent = b->Canvas->TextExtent(b->Caption() + ".");
-        return extent.cx < maxWidth && extent.cy < maxHeight;
+        return shareOfLimits(b->Canvas->TextExtent(b->Caption() + "."), maxWidth, maxHeight);
     };
     const int stop = firstSizeNotFitting(
-        [&](int size) { return std::all_of(buttons.begin(), buttons.end(), [&](auto b) { return fitsAt(b, size); }); },
-        sizeGuess(maxHeight));
-    for (ControlButton* b : buttons) b->Canvas->Font->Size = fitsAt(b, stop) ? stop + 1 : stop;
+        [&](int size) {
+            double worst = 0;
+            for (ControlButton* b : buttons) worst = std::max(worst, shareAt(b, size));
+            return worst;
+        },
+        sizeGuess(maxHeight), 1, MaxFittedSize);
+    for (ControlButton* b : buttons) b->Canvas->Font->Size = shareAt(b, stop) < 1 ? stop + 1 : stop;
 }
 
 void ControlPanel::showFeedback(int kind) {
     if (feedback) removeFeedback();
     for (int i = 0; i < ControlCount; ++i) Controls[i]->Visible = false;
     feedback = new TLabel(this);
+    // The label sizes itself once, when its font is fitted: it would measure
+    // itself at every change of its font, and each font measured is a font
+    // loaded, those of the set-up never shown. The search measures the
+    // caption as the label does, from the first size it tries.
+    feedback->AutoSize = false;
     feedback->Parent = this;
     feedback->Font->Name = "Arial";
     feedback->Visible = false;
-    feedback->Font->Size = 1;
     if (boldFeedback) feedback->Font->Style = TFontStyles() << fsBold;
-    feedback->AutoSize = true;
     feedback->Caption = FittedCaption;
     const int w = Width, h = Height;
     const int maxHeight = static_cast<int>(h - 7 * s(h));
@@ -153,11 +142,12 @@ void ControlPanel::showFeedback(int kind) {
     const int stop = firstSizeNotFitting(
         [&](int size) {
             feedback->Font->Size = size;
-            return feedback->Width < maxWidth && feedback->Height < maxHeight;
+            return shareOfLimits(TextExtentOf(*feedback->Font(), FittedCaption), maxWidth, maxHeight);
         },
-        sizeGuess(maxHeight));
+        sizeGuess(maxHeight), 1, MaxFittedSize);
     // One below the first size that reaches a limit, but never below 1 point.
     feedback->Font->Size = std::max(1, stop - 1);
+    feedback->AutoSize = true;
     feedback->Visible = true;
     if (kind >= 0 && kind < BlankFeedback) {
         feedback->Caption = FeedbackKinds[kind].caption;

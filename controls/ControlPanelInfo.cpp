@@ -98,9 +98,14 @@ void ControlPanel::createPanelInfoRow(int row, const AnsiString& caption) {
         LabelLevelNumber->Name = "LabelLevelNumber";
         LabelLevelNumber->Parent = PanelInfo;
         LabelLevelNumber->Caption = "";
-        LabelLevelNumber->Font->Name = "Arial";
-        LabelLevelNumber->Font->Size = 4 * font.size;
-        LabelLevelNumber->Font->Style = TFontStyles() << fsBold;
+        // Name, size and style in one change: the label measures itself at
+        // each, and the plain font of that size would be loaded for nothing.
+        TFont large;
+        large.Assign(LabelLevelNumber->Font);
+        large.Name = "Arial";
+        large.Size = 4 * font.size;
+        large.Style = TFontStyles() << fsBold;
+        LabelLevelNumber->Font = &large;
         // Its height stays the one it took for that font with no text.
         LabelLevelNumber->AutoSize = false;
         LabelLevelNumber->Width = std::max(0, PanelInfo->Width - 8);

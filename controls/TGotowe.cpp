@@ -1,5 +1,8 @@
 #include "TGotowe.h"
 
+#include "SizeSearch.h"
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -60,14 +63,23 @@ void TGotowe::setPosition() {
 
 // Starts from half the height and only ever shrinks; a caption too wide even
 // for the smallest sizes stops after a fixed number of steps, and never
-// below one point.
+// below one point. The size is the one shrinking a point at a time would
+// stop at, found with the fewest sizes tried: each loads a font.
 void TGotowe::fitFont() {
-    label->Font->Size = Height / 2 + 2;
+    const int start = Height / 2 + 2;
+    label->Font->Size = start;
     std::unique_ptr<TLabel> probe(new TLabel(Owner));
     probe->Font = label->Font;
     probe->Caption = label->Caption;
     probe->AutoSize = true;
-    for (int step = 0; step < MaxShrinkSteps && probe->Width > Width - 8 && probe->Font->Size > 1; ++step)
-        probe->Font->Size = probe->Font->Size - 1;
-    label->Font->Size = probe->Font->Size;
+    if (start <= 1) return;
+    // Wider than Width - 8 means not narrower than Width - 7.
+    const int smallest = std::max(1, start - MaxShrinkSteps);
+    const int tooWide = firstSizeNotFitting(
+        [&](int size) {
+            probe->Font->Size = size;
+            return shareOfLimit(probe->Width, Width - 7);
+        },
+        start, smallest, start);
+    label->Font->Size = std::max(smallest, tooWide - 1);
 }

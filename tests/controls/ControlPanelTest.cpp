@@ -237,6 +237,24 @@ TEST_F(Bar, FeedbackCaptionsShareTheSizeFittedOnTheLongestPlea) {
     bar->removeFeedback();  // none left: nothing happens
 }
 
+TEST_F(Bar, AFeedbackCaptionTakesTheExtentOfItsTextInItsFittedFont) {
+    // The caption sizes itself only once its font is fitted; a size taken
+    // before, or none, would put it off centre and cut its text.
+    const struct {
+        int width, height, kind;
+    } cases[] = {{1024, 96, 0}, {1024, 96, 4}, {1024, 96, 5}, {1920, 135, 3}, {40, 6, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " kind " << c.kind);
+        layOut(c.width, c.height, true, 40);
+        bar->showFeedback(c.kind);
+        const TLabel* f = bar->feedback;
+        EXPECT_TRUE(f->AutoSize);
+        const TSize extent = TextExtentOf(*f->Font(), f->Caption());
+        EXPECT_EQ(f->Width, extent.cx);
+        EXPECT_EQ(f->Height, extent.cy);
+    }
+}
+
 TEST_F(Bar, ATinyBarGetsOnePointCaptionsAndAStatusAreaOfNoHeight) {
     layOut(40, 6, true, 40);
     bar->showFeedback(0);

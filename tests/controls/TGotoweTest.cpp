@@ -63,6 +63,29 @@ TEST(TGotowe, ACaptionTooWideForThePanelShrinksAtMostFiftyOneStepsAndNotBelowOne
     EXPECT_EQ(ready->label->Font->Size, 1);
 }
 
+TEST(TGotowe, ACaptionTooWideShrinksToWhereShrinkingAPointAtATimeStops) {
+    // Panels that need a few points less, many, nearly all fifty-one steps,
+    // all of them, and all down to one point; each caption the window sets.
+    struct {
+        int parentWidth, parentHeight;
+    } parents[] = {{700, 1000}, {560, 1900}, {150, 1900}, {2800, 3800}, {120, 3800}, {14, 1900}};
+    for (const auto& p : parents)
+        for (const char* caption : {"GOTOWE", "TAK", "NIE"}) {
+            SCOPED_TRACE(testing::Message() << p.parentWidth << "x" << p.parentHeight << " " << caption);
+            TPanel parent(nullptr);
+            parent.SetBounds(0, 0, p.parentWidth, p.parentHeight);
+            auto* ready = new TGotowe(&parent);
+            ready->label->Caption = caption;
+            ready->resize();
+            TFont font;
+            font.Assign(ready->label->Font);
+            font.Size = ready->Height / 2 + 2;
+            for (int step = 0; step < 51 && font.Size > 1 && TextExtentOf(font, caption).cx > ready->Width - 8; ++step)
+                font.Size = font.Size - 1;
+            EXPECT_EQ(ready->label->Font->Size, font.Size);
+        }
+}
+
 TEST(TLInfo, SpansTheParentASixthOfItsHeightHighAndCentred) {
     struct {
         int width, height, labelHeight, top;
