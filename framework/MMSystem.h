@@ -7,9 +7,12 @@
 // freed. A sound played from memory is read from the caller's buffer while it
 // plays, so that buffer must stay valid until the sound ends or is stopped.
 //
-// The audio device is opened on the first sound and kept open. Without one
-// (no sound card, a driver that does not exist) every sound call returns 0
-// at once and one line says so on stderr, once per process.
+// The audio device is opened on the first sound and kept open until
+// CloseSoundDevice. The sound library
+// (SDL) is loaded only then, never with the program. Without a device (no
+// sound library, no sound card, a driver that does not exist) every sound
+// call returns 0 at once and one line says so on stderr, naming what is
+// missing, once until a device opens again.
 //
 // Tests record the calls instead of playing them (StartSoundRecording).
 #pragma once
@@ -74,3 +77,9 @@ SoundDelivery DeliveredSound();
 // (reading SDL_AUDIODRIVER anew). Runs by itself when the module is unloaded,
 // so that no audio thread outlives the code it calls.
 void CloseSoundDevice();
+
+// Test probe of a missing sound library: closes the device, lets the sound
+// library go and opens the device from the library named instead (a name as
+// dlopen takes it). False, with the one line on stderr, when it cannot; the
+// sounds after it fail as without a device, until CloseSoundDevice.
+bool OpenSoundDeviceFrom(const char* library);

@@ -1,6 +1,7 @@
 #include "MMSystem.h"
 #include "WavFixture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -289,6 +290,52 @@ TEST_F(SoundDevicePlayback, FileIsReadWholeBeforeTheCallReturns) {
     EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_ASYNC), 1);
     std::filesystem::remove(file);  // plays on from its own copy
     EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_ASYNC), 0);
+}
+
+// Without the sound library, or with one that lacks a call the player makes,
+// sounds fail as without a device: one line names what is missing, and
+// nothing plays until the device is closed and opened anew.
+TEST(SoundDeviceMissing, LibraryOrCallMissing) {
+    struct Case {
+        const char* library;
+        const char* named;  // in the line on stderr
+    } cases[] = {
+        {"libzol-no-such-sound.so.0", "libzol-no-such-sound.so.0: cannot open shared object file"},
+        {"libc.so.6", "undefined symbol: SDL_"},
+    };
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<unsigned char> wav = MakeWavMs(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        CloseSoundDevice();
+        ASSERT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1);  // a device, so the failure is told
+        ::testing::internal::CaptureStderr();
+        const bool opened = OpenSoundDeviceFrom(c.library);
+        const BOOL async = PlaySoundA(image(wav), nullptr, SND_ASYNC | SND_MEMORY);
+        const BOOL sync = PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(async, 0);
+        EXPECT_EQ(sync, 0);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("No audio output (", 0), 0u) << said;
+        EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        EXPECT_NE(said.find("); sounds are not played.\n"), std::string::npos) << said;
+    }
+    CloseSoundDevice();
+    EXPECT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1) << "SDL comes back after a close";
+    CloseSoundDevice();
+}
+
+// This program links SDL itself, as a host may: the player shares it and,
+// letting it go, must not quit what the program set up there.
+TEST(SoundDeviceLibrary, AProgramsOwnSdlIsLeftAsItWas) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    EXPECT_TRUE(OpenSoundDeviceFrom("libSDL2-2.0.so.0"));
+    EXPECT_TRUE(OpenSoundDeviceFrom("libSDL2-2.0.so.0"));  // lets the first go
+    CloseSoundDevice();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVENTS), static_cast<Uint32>(SDL_INIT_EVENTS));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(SoundDeviceMissing, CallsFailFastAndQuietly) {
