@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -124,6 +125,7 @@ std::optional<std::vector<unsigned char>> readFile(const char* name) {
     X(AudioStreamPut);   \
     X(AudioStreamGet);   \
     X(AudioStreamFlush); \
+    X(TLSCleanup);       \
     X(Quit);
 
 struct SdlCalls {
@@ -166,19 +168,43 @@ void silenceAlsa() {
 }
 
 // The one audio device and the one sound it plays. The audio thread reads the
-// sound only under the lock, so whoever takes the lock to stop a sound knows
+// sound only under mutex_, so whoever takes the lock to stop a sound knows
 // that its bytes are no longer read.
+//
+// The device itself (the library and its calls, the device and its format)
+// is opened and closed under openMutex_, or opened by the preparation thread,
+// which has it to itself until it is joined: whoever else needs the device
+// joins that thread first, under the lock. The audio thread reads the
+// device's format only while it is open, between SDL's start and join of
+// that thread.
 class SoundDevice {
 public:
-    // The module's unload or the process's end: SDL goes with the module.
+    // The module's unload or the process's end: SDL goes with the module. A
+    // host finalises the module before it unloads it, which closes the device
+    // (ShutdownFramework): a preparation still under way in an unload would
+    // wait here for the loader's lock, which the unload holds.
     ~SoundDevice() {
-        close();
-        unloadLibrary();
+        std::lock_guard lock(openMutex_);
+        closeLocked();
+        unloadLibraryLocked();
+    }
+
+    void prepare() {
+        std::lock_guard lock(openMutex_);
+        if (preparing_.joinable() || device_ || failed_) return;
+        preparing_ = std::thread([this] {
+            open(SdlLibrary);
+            // SDL keeps its error text in storage of the calling thread, and
+            // frees it at the thread's end only for threads it started itself.
+            if (library_) sdl_.TLSCleanup();
+        });
     }
 
     // `owned` keeps a file's bytes alive while they play; memory images play
     // from the caller's buffer.
     bool play(const WavImage& wav, std::vector<unsigned char> owned, bool wait) {
+        std::lock_guard openLock(openMutex_);
+        awaitPreparation();
         if (!open(SdlLibrary)) return false;
         SDL_AudioStream* stream = sdl_.NewAudioStream(wav.format, static_cast<Uint8>(wav.channels), wav.rate,
                                                       output_.format, output_.channels, output_.freq);
@@ -221,6 +247,25 @@ public:
     }
 
     void close() {
+        std::lock_guard lock(openMutex_);
+        closeLocked();
+    }
+
+    // The library otherwise stays loaded from one opening to the next.
+    bool openFrom(const char* library) {
+        std::lock_guard lock(openMutex_);
+        closeLocked();
+        unloadLibraryLocked();
+        return open(library);
+    }
+
+private:
+    void awaitPreparation() {
+        if (preparing_.joinable()) preparing_.join();
+    }
+
+    void closeLocked() {
+        awaitPreparation();
         stop();
         if (device_) sdl_.CloseAudioDevice(device_);  // joins the audio thread
         if (audioInitialised_) sdl_.QuitSubSystem(SDL_INIT_AUDIO);
@@ -228,15 +273,7 @@ public:
         audioInitialised_ = failed_ = false;
     }
 
-    // The library otherwise stays loaded from one opening to the next.
-    bool openFrom(const char* library) {
-        close();
-        unloadLibrary();
-        return open(library);
-    }
-
-private:
-    void unloadLibrary() {
+    void unloadLibraryLocked() {
         // What SDL holds past the audio's end (its hints, the calling thread's
         // storage) is reached only from the library's own data: unloaded
         // without SDL_Quit, it would be lost, at every unload of the module.
@@ -356,6 +393,8 @@ private:
         ended_.notify_all();
     }
 
+    std::mutex openMutex_;
+    std::thread preparing_;
     void* library_ = nullptr;
     bool sharedLibrary_ = false;  // loaded by the program before the player
     SdlCalls sdl_;
@@ -439,6 +478,10 @@ const std::vector<SoundCall>& RecordedSounds() { return recorded; }
 void ClearRecordedSounds() { recorded.clear(); }
 
 SoundDelivery DeliveredSound() { return device.delivered(); }
+
+void PrepareSoundDevice() {
+    if (!recording) device.prepare();
+}
 
 void CloseSoundDevice() { device.close(); }
 

@@ -7,8 +7,8 @@
 // freed. A sound played from memory is read from the caller's buffer while it
 // plays, so that buffer must stay valid until the sound ends or is stopped.
 //
-// The audio device is opened on the first sound and kept open until
-// CloseSoundDevice. The sound library
+// The audio device is opened on the first sound, or ahead of it by
+// PrepareSoundDevice, and kept open until CloseSoundDevice. The sound library
 // (SDL) is loaded only then, never with the program. Without a device (no
 // sound library, no sound card, a driver that does not exist) every sound
 // call returns 0 at once and one line says so on stderr, naming what is
@@ -73,9 +73,18 @@ struct SoundDelivery {
 };
 SoundDelivery DeliveredSound();
 
-// Stops the sound and closes the audio device; the next sound opens it again
-// (reading SDL_AUDIODRIVER anew). Runs by itself when the module is unloaded,
-// so that no audio thread outlives the code it calls.
+// Starts opening the audio device on a thread of its own and returns at once:
+// loading the sound library and starting its driver take milliseconds, which
+// a window that shows itself first and plays its sound after should not wait
+// for. A sound played meanwhile waits for the opening to end, then plays or
+// fails as above. Does nothing while an opening is under way, once the device
+// is open or has failed to open, and while recording.
+void PrepareSoundDevice();
+
+// Stops the sound, waits for an opening under way and closes the audio
+// device; the next sound opens it again (reading SDL_AUDIODRIVER anew).
+// ShutdownFramework runs it, and so does the module's unload, so that no
+// audio thread outlives the code it calls.
 void CloseSoundDevice();
 
 // Test probe of a missing sound library: closes the device, lets the sound

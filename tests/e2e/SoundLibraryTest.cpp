@@ -19,12 +19,30 @@ TEST(SoundLibrary, LoadedForTheDeviceAndGoneWithTheModule) {
             Module module(path);
             EXPECT_FALSE(mapped(Sdl)) << "the module alone";
             ASSERT_EQ(module.init(), 0);
+            // The device opens in the background; finalising waits for it.
+            module.library.FinalizeScriptForms();
+            EXPECT_TRUE(mapped(Sdl)) << "after the device's preparation";
+        }
+        EXPECT_FALSE(mapped(Sdl)) << "after the unload";
+    }
+}
+
+// Finalised and unloaded at once, while the device may still be opening, or
+// after a training whose instruction was played as it showed: the module
+// ends cleanly either way, and takes SDL with it.
+TEST(SoundLibrary, UnloadWithThePreparationUnderWayOrDone) {
+    ZOL_NEEDS_ARCHIVE();
+    for (bool train : {false, true, false}) {
+        SCOPED_TRACE(train);
+        Module module(ZOL_MODULE);
+        ASSERT_EQ(module.init(), 0);
+        if (train) {
             std::string error;
             ASSERT_TRUE(applySetting(module.library.GetPanelAddress(), "CkInformacjaSluchowa", "1", error)) << error;
             whenShown(escEsc);
             EXPECT_EQ(module.library.ShowExerForm(0, 0), 0);
             EXPECT_TRUE(mapped(Sdl)) << "after the instruction's sound";
         }
-        EXPECT_FALSE(mapped(Sdl)) << "after the unload";
     }
+    EXPECT_FALSE(mapped(Sdl));
 }

@@ -292,6 +292,56 @@ TEST_F(SoundDevicePlayback, FileIsReadWholeBeforeTheCallReturns) {
     EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_ASYNC), 0);
 }
 
+// A steady level from the first sample to the last, at the device's rate:
+// every frame of it is delivered, and audible.
+std::vector<unsigned char> steadyWav(int frames) {
+    std::vector<unsigned char> wav = MakeWav(frames, {1, 44100, 16, 1});
+    for (std::size_t at = 44; at < wav.size(); at += 2) PutLe16(wav, at, 8000);
+    return wav;
+}
+
+void expectPlayedWhole(int frames) {
+    ASSERT_EQ(PlaySoundA(image(steadyWav(frames)), nullptr, SND_SYNC | SND_MEMORY), 1);
+    const SoundDelivery delivered = DeliveredSound();
+    EXPECT_EQ(delivered.frames, static_cast<std::uint64_t>(frames));
+    EXPECT_EQ(delivered.throughLastAudible, static_cast<std::uint64_t>(frames));
+}
+
+// A sound played while the device is still being opened waits for it: none
+// of its start is lost to the opening.
+TEST_F(SoundDevicePlayback, SoundRightAfterThePreparationPlaysWhole) {
+    PrepareSoundDevice();
+    PrepareSoundDevice();  // under way: nothing more
+    expectPlayedWhole(4410);
+    PrepareSoundDevice();  // open: nothing
+    expectPlayedWhole(8820);
+}
+
+TEST_F(SoundDevicePlayback, ClosingWhileTheDeviceIsPreparedIsClean) {
+    for (int round = 0; round < 5; ++round) {
+        PrepareSoundDevice();
+        if (round % 2) {
+            EXPECT_EQ(PlaySoundA(nullptr, nullptr, 0), 1);  // a stop does not wait for the device
+        }
+        CloseSoundDevice();
+    }
+    PrepareSoundDevice();
+    expectPlayedWhole(4410);
+}
+
+TEST_F(SoundDevicePlayback, PreparationLeavesTheRecorderAlone) {
+    ClearRecordedSounds();
+    StartSoundRecording();
+    PrepareSoundDevice();
+    std::vector<unsigned char> wav = MakeWavMs(50);
+    EXPECT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1);
+    ASSERT_EQ(RecordedSounds().size(), 1u);
+    EXPECT_EQ(RecordedSounds()[0].bytes, wav);
+    StopSoundRecording();
+    ClearRecordedSounds();
+    expectPlayedWhole(4410);
+}
+
 // Without the sound library, or with one that lacks a call the player makes,
 // sounds fail as without a device: one line names what is missing, and
 // nothing plays until the device is closed and opened anew.
@@ -311,6 +361,7 @@ TEST(SoundDeviceMissing, LibraryOrCallMissing) {
         ASSERT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1);  // a device, so the failure is told
         ::testing::internal::CaptureStderr();
         const bool opened = OpenSoundDeviceFrom(c.library);
+        PrepareSoundDevice();
         const BOOL async = PlaySoundA(image(wav), nullptr, SND_ASYNC | SND_MEMORY);
         const BOOL sync = PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY);
         const std::string said = ::testing::internal::GetCapturedStderr();
