@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <dlfcn.h>
+#include <QAbstractEventDispatcher>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -184,14 +185,34 @@ public:
     // (ShutdownFramework): a preparation still under way in an unload would
     // wait here for the loader's lock, which the unload holds.
     ~SoundDevice() {
+        QObject::disconnect(idle_);
         std::lock_guard lock(openMutex_);
         closeLocked();
         unloadLibraryLocked();
     }
 
+    // Loading SDL maps thirty libraries, and while the loader maps them the
+    // page faults of the process's other threads wait for the kernel's lock
+    // on the address space: opened beside the module's own start-up work, the
+    // device slowed that work by about as much as it saved. So the opening
+    // starts when the program next waits for input, its windows up; a sound
+    // before then opens the device itself, as without a preparation.
+    void prepareWhenIdle() {
+        {
+            std::lock_guard lock(openMutex_);
+            if (idle_ || !openingDueLocked()) return;
+        }
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        if (!dispatcher) return prepare();
+        idle_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+            QObject::disconnect(idle_);
+            prepare();
+        });
+    }
+
     void prepare() {
         std::lock_guard lock(openMutex_);
-        if (preparing_.joinable() || device_ || failed_) return;
+        if (!openingDueLocked()) return;
         preparing_ = std::thread([this] {
             open(SdlLibrary);
             // SDL keeps its error text in storage of the calling thread, and
@@ -247,6 +268,8 @@ public:
     }
 
     void close() {
+        QObject::disconnect(idle_);
+        idle_ = {};
         std::lock_guard lock(openMutex_);
         closeLocked();
     }
@@ -260,6 +283,9 @@ public:
     }
 
 private:
+    // The device is the preparing thread's until it is joined.
+    bool openingDueLocked() const { return !preparing_.joinable() && !device_ && !failed_; }
+
     void awaitPreparation() {
         if (preparing_.joinable()) preparing_.join();
     }
@@ -393,6 +419,7 @@ private:
         ended_.notify_all();
     }
 
+    QMetaObject::Connection idle_;  // a preparation waiting for the program's first wait
     std::mutex openMutex_;
     std::thread preparing_;
     void* library_ = nullptr;
@@ -480,7 +507,7 @@ void ClearRecordedSounds() { recorded.clear(); }
 SoundDelivery DeliveredSound() { return device.delivered(); }
 
 void PrepareSoundDevice() {
-    if (!recording) device.prepare();
+    if (!recording) device.prepareWhenIdle();
 }
 
 void CloseSoundDevice() { device.close(); }

@@ -73,18 +73,22 @@ struct SoundDelivery {
 };
 SoundDelivery DeliveredSound();
 
-// Starts opening the audio device on a thread of its own and returns at once:
+// Opens the audio device ahead of the first sound and returns at once:
 // loading the sound library and starting its driver take milliseconds, which
 // a window that shows itself first and plays its sound after should not wait
-// for. A sound played meanwhile waits for the opening to end, then plays or
-// fails as above. Does nothing while an opening is under way, once the device
-// is open or has failed to open, and while recording.
+// for. The opening runs on a thread of its own, started when the program
+// next waits for input (its event loop about to block), so that it runs
+// beside neither the caller's start-up work nor its first paint; at once
+// without an event dispatcher. A sound played before the opening starts
+// opens the device itself; one played while it runs waits for it, then plays
+// or fails as above. Does nothing while an opening is pending or under way,
+// once the device is open or has failed to open, and while recording.
 void PrepareSoundDevice();
 
-// Stops the sound, waits for an opening under way and closes the audio
-// device; the next sound opens it again (reading SDL_AUDIODRIVER anew).
-// ShutdownFramework runs it, and so does the module's unload, so that no
-// audio thread outlives the code it calls.
+// Stops the sound, drops a pending opening, waits for one under way and
+// closes the audio device; the next sound opens it again (reading
+// SDL_AUDIODRIVER anew). ShutdownFramework runs it, and so does the module's
+// unload, so that no audio thread outlives the code it calls.
 void CloseSoundDevice();
 
 // Test probe of a missing sound library: closes the device, lets the sound

@@ -70,8 +70,8 @@ int initialize(Forms::TApplication* application, Forms::TScreen* screen) {
     KolvarieDremataPanelForm = nullptr;
     KolvarieDremataMainForm = nullptr;
     // The window plays its first sound as it shows; the host calls here
-    // before any training, so the device opens meanwhile, off the way to the
-    // window's first paint.
+    // before any training, so the device opens while the host waits for its
+    // user, off the way to the window's first paint.
     PrepareSoundDevice();
     // The settings form first: loading the material in the window's
     // construction writes the level counts into its panel.

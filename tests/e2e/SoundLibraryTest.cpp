@@ -4,9 +4,19 @@
 #include "ModuleFixture.h"
 #include "SettingsDialog.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace {
 
 const std::string Sdl = "libSDL2-2.0.so";
+
+// The host's event loop waits once, as it does when its window is up.
+void letTheHostWait() {
+    QEventLoop loop;
+    QTimer::singleShot(1, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 }  // namespace
 
@@ -19,7 +29,10 @@ TEST(SoundLibrary, LoadedForTheDeviceAndGoneWithTheModule) {
             Module module(path);
             EXPECT_FALSE(mapped(Sdl)) << "the module alone";
             ASSERT_EQ(module.init(), 0);
-            // The device opens in the background; finalising waits for it.
+            EXPECT_FALSE(mapped(Sdl)) << "loaded during the initialisation";
+            // The device opens in the background once the host waits;
+            // finalising waits for the opening.
+            letTheHostWait();
             module.library.FinalizeScriptForms();
             EXPECT_TRUE(mapped(Sdl)) << "after the device's preparation";
         }
@@ -36,6 +49,7 @@ TEST(SoundLibrary, UnloadWithThePreparationUnderWayOrDone) {
         SCOPED_TRACE(train);
         Module module(ZOL_MODULE);
         ASSERT_EQ(module.init(), 0);
+        letTheHostWait();
         if (train) {
             std::string error;
             ASSERT_TRUE(applySetting(module.library.GetPanelAddress(), "CkInformacjaSluchowa", "1", error)) << error;

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -307,10 +309,20 @@ void expectPlayedWhole(int frames) {
     EXPECT_EQ(delivered.throughLastAudible, static_cast<std::uint64_t>(frames));
 }
 
-// A sound played while the device is still being opened waits for it: none
-// of its start is lost to the opening.
+// The event loop waits once, which starts a pending preparation.
+void letTheProgramWait() {
+    QEventLoop loop;
+    QTimer::singleShot(1, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Nothing opens beside the program's own start-up work; a sound played
+// while the device is being opened waits for it: none of its start is lost
+// to the opening.
 TEST_F(SoundDevicePlayback, SoundRightAfterThePreparationPlaysWhole) {
     PrepareSoundDevice();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before the program waited";
+    letTheProgramWait();
     PrepareSoundDevice();  // under way: nothing more
     expectPlayedWhole(4410);
     PrepareSoundDevice();  // open: nothing
@@ -318,14 +330,18 @@ TEST_F(SoundDevicePlayback, SoundRightAfterThePreparationPlaysWhole) {
 }
 
 TEST_F(SoundDevicePlayback, ClosingWhileTheDeviceIsPreparedIsClean) {
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 6; ++round) {
         PrepareSoundDevice();
+        if (round % 3) letTheProgramWait();  // else closed while still pending
         if (round % 2) {
             EXPECT_EQ(PlaySoundA(nullptr, nullptr, 0), 1);  // a stop does not wait for the device
         }
         CloseSoundDevice();
     }
+    letTheProgramWait();  // a preparation closed while pending stays dropped
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     PrepareSoundDevice();
+    letTheProgramWait();
     expectPlayedWhole(4410);
 }
 
@@ -333,6 +349,7 @@ TEST_F(SoundDevicePlayback, PreparationLeavesTheRecorderAlone) {
     ClearRecordedSounds();
     StartSoundRecording();
     PrepareSoundDevice();
+    letTheProgramWait();
     std::vector<unsigned char> wav = MakeWavMs(50);
     EXPECT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1);
     ASSERT_EQ(RecordedSounds().size(), 1u);
