@@ -3,6 +3,7 @@
 #include "ControlWidget.h"
 #include "Dialogs.h"
 #include "KeyTranslation.h"
+#include "MMSystem.h"
 #include "QtConversion.h"
 #include "StdCtrls.h"
 
@@ -299,6 +300,9 @@ void Forms::TScreen::SetCursor(TCursor cursor) {
 void ShutdownFramework() {
     StopWatchingAltGr();
     if (qApp) Screen->Cursor = crDefault;
+    // Here, and not only in the unload: an opening of the device still under
+    // way needs the loader, which an unload holds while it runs destructors.
+    CloseSoundDevice();
 }
 
 namespace Forms {

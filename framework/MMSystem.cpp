@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <dlfcn.h>
+#include <QAbstractEventDispatcher>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +12,8 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -105,6 +108,52 @@ std::optional<std::vector<unsigned char>> readFile(const char* name) {
     return bytes;
 }
 
+// The SDL calls the player makes, found by name once the library is loaded.
+// Linked, SDL would be mapped, with the thirty libraries it needs (PulseAudio,
+// ALSA, the codecs, Wayland...), into every host that loads the module, and
+// cost it milliseconds before its first window shows; <SDL.h> gives the types
+// and constants only.
+#define ZOL_SDL_CALLS(X) \
+    X(SetHint);          \
+    X(GetError);         \
+    X(InitSubSystem);    \
+    X(QuitSubSystem);    \
+    X(OpenAudioDevice);  \
+    X(PauseAudioDevice); \
+    X(CloseAudioDevice); \
+    X(NewAudioStream);   \
+    X(FreeAudioStream);  \
+    X(AudioStreamPut);   \
+    X(AudioStreamGet);   \
+    X(AudioStreamFlush); \
+    X(TLSCleanup);       \
+    X(Quit);
+
+struct SdlCalls {
+#define ZOL_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr
+    ZOL_SDL_CALLS(ZOL_SDL_POINTER)
+#undef ZOL_SDL_POINTER
+};
+
+constexpr const char* SdlLibrary = "libSDL2-2.0.so.0";
+
+// Loads `library` and finds every call in it. Null when it cannot, with the
+// loader's account in `error`, which names the library or the missing call.
+void* loadSdl(const char* library, SdlCalls& calls, std::string& error) {
+    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    bool found = handle != nullptr;
+#define ZOL_SDL_FIND(name) \
+    found = found && (calls.name = reinterpret_cast<decltype(calls.name)>(dlsym(handle, "SDL_" #name)))
+    ZOL_SDL_CALLS(ZOL_SDL_FIND)
+#undef ZOL_SDL_FIND
+    if (found) return handle;
+    const char* why = dlerror();
+    error = why ? why : library;
+    if (handle) dlclose(handle);
+    calls = {};
+    return nullptr;
+}
+
 // ALSA reports a missing sound card with a dozen lines on stderr. It is loaded
 // by SDL, so its error handler is reached through the already loaded library.
 extern "C" void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -120,18 +169,66 @@ void silenceAlsa() {
 }
 
 // The one audio device and the one sound it plays. The audio thread reads the
-// sound only under the lock, so whoever takes the lock to stop a sound knows
+// sound only under mutex_, so whoever takes the lock to stop a sound knows
 // that its bytes are no longer read.
+//
+// The device itself (the library and its calls, the device and its format)
+// is opened and closed under openMutex_, or opened by the preparation thread,
+// which has it to itself until it is joined: whoever else needs the device
+// joins that thread first, under the lock. The audio thread reads the
+// device's format only while it is open, between SDL's start and join of
+// that thread.
 class SoundDevice {
 public:
-    ~SoundDevice() { close(); }
+    // The module's unload or the process's end: SDL goes with the module. A
+    // host finalises the module before it unloads it, which closes the device
+    // (ShutdownFramework): a preparation still under way in an unload would
+    // wait here for the loader's lock, which the unload holds.
+    ~SoundDevice() {
+        QObject::disconnect(idle_);
+        std::lock_guard lock(openMutex_);
+        closeLocked();
+        unloadLibraryLocked();
+    }
+
+    // Loading SDL maps thirty libraries, and while the loader maps them the
+    // page faults of the process's other threads wait for the kernel's lock
+    // on the address space: opened beside the module's own start-up work, the
+    // device slowed that work by about as much as it saved. So the opening
+    // starts when the program next waits for input, its windows up; a sound
+    // before then opens the device itself, as without a preparation.
+    void prepareWhenIdle() {
+        {
+            std::lock_guard lock(openMutex_);
+            if (idle_ || !openingDueLocked()) return;
+        }
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        if (!dispatcher) return prepare();
+        idle_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+            QObject::disconnect(idle_);
+            prepare();
+        });
+    }
+
+    void prepare() {
+        std::lock_guard lock(openMutex_);
+        if (!openingDueLocked()) return;
+        preparing_ = std::thread([this] {
+            open(SdlLibrary);
+            // SDL keeps its error text in storage of the calling thread, and
+            // frees it at the thread's end only for threads it started itself.
+            if (library_) sdl_.TLSCleanup();
+        });
+    }
 
     // `owned` keeps a file's bytes alive while they play; memory images play
     // from the caller's buffer.
     bool play(const WavImage& wav, std::vector<unsigned char> owned, bool wait) {
-        if (!open()) return false;
-        SDL_AudioStream* stream = SDL_NewAudioStream(wav.format, static_cast<Uint8>(wav.channels), wav.rate,
-                                                     output_.format, output_.channels, output_.freq);
+        std::lock_guard openLock(openMutex_);
+        awaitPreparation();
+        if (!open(SdlLibrary)) return false;
+        SDL_AudioStream* stream = sdl_.NewAudioStream(wav.format, static_cast<Uint8>(wav.channels), wav.rate,
+                                                      output_.format, output_.channels, output_.freq);
         if (!stream) return false;
         std::unique_lock lock(mutex_);
         endLocked();
@@ -171,20 +268,62 @@ public:
     }
 
     void close() {
+        QObject::disconnect(idle_);
+        idle_ = {};
+        std::lock_guard lock(openMutex_);
+        closeLocked();
+    }
+
+    // The library otherwise stays loaded from one opening to the next.
+    bool openFrom(const char* library) {
+        std::lock_guard lock(openMutex_);
+        closeLocked();
+        unloadLibraryLocked();
+        return open(library);
+    }
+
+private:
+    // The device is the preparing thread's until it is joined.
+    bool openingDueLocked() const { return !preparing_.joinable() && !device_ && !failed_; }
+
+    void awaitPreparation() {
+        if (preparing_.joinable()) preparing_.join();
+    }
+
+    void closeLocked() {
+        awaitPreparation();
         stop();
-        if (device_) SDL_CloseAudioDevice(device_);  // joins the audio thread
-        if (audioInitialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (device_) sdl_.CloseAudioDevice(device_);  // joins the audio thread
+        if (audioInitialised_) sdl_.QuitSubSystem(SDL_INIT_AUDIO);
         device_ = 0;
         audioInitialised_ = failed_ = false;
     }
 
-private:
-    bool open() {
+    void unloadLibraryLocked() {
+        // What SDL holds past the audio's end (its hints, the calling thread's
+        // storage) is reached only from the library's own data: unloaded
+        // without SDL_Quit, it would be lost, at every unload of the module.
+        // A host's own SDL, which dlopen shares, is left as its host set it.
+        if (library_ && !sharedLibrary_) sdl_.Quit();
+        if (library_) dlclose(library_);
+        library_ = nullptr;
+        sdl_ = {};
+    }
+
+    bool open(const char* library) {
         if (device_) return true;
         if (failed_) return false;
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // signals belong to the host
         failed_ = true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return reportMissing();
+        if (!library_) {
+            std::string error;
+            void* loaded = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+            sharedLibrary_ = loaded != nullptr;
+            if (loaded) dlclose(loaded);
+            library_ = loadSdl(library, sdl_, error);
+            if (!library_) return reportMissing(error.c_str());
+        }
+        sdl_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // signals belong to the host
+        if (sdl_.InitSubSystem(SDL_INIT_AUDIO) != 0) return reportMissing(sdl_.GetError());
         audioInitialised_ = true;
         silenceAlsa();
         SDL_AudioSpec want{};
@@ -195,17 +334,16 @@ private:
         want.callback = &SoundDevice::fillCallback;
         want.userdata = this;
         // No changes allowed: SDL adapts this format to the hardware itself.
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &output_, 0);
-        if (!device_) return reportMissing();
-        failed_ = false;
-        SDL_PauseAudioDevice(device_, 0);
+        device_ = sdl_.OpenAudioDevice(nullptr, 0, &want, &output_, 0);
+        if (!device_) return reportMissing(sdl_.GetError());
+        failed_ = reported_ = false;
+        sdl_.PauseAudioDevice(device_, 0);
         return true;
     }
 
-    static bool reportMissing() {
-        static bool reported = false;
-        if (!reported) std::fprintf(stderr, "No audio output (%s); sounds are not played.\n", SDL_GetError());
-        reported = true;
+    bool reportMissing(const char* why) {
+        if (!reported_) std::fprintf(stderr, "No audio output (%s); sounds are not played.\n", why);
+        reported_ = true;
         return false;
     }
 
@@ -218,8 +356,8 @@ private:
         std::lock_guard lock(mutex_);
         int got = 0;
         while (stream_ && got < len) {
-            int n = SDL_AudioStreamGet(stream_, out + got,
-                                       static_cast<int>(std::min<std::uint64_t>(len - got, outputLeft_)));
+            int n = sdl_.AudioStreamGet(stream_, out + got,
+                                        static_cast<int>(std::min<std::uint64_t>(len - got, outputLeft_)));
             if (n < 0) {
                 endLocked();
                 break;
@@ -234,20 +372,20 @@ private:
             if (got == len) break;
             if (left_ > 0) {
                 auto chunk = std::min<std::size_t>(left_, static_cast<std::size_t>(frameBytes_) * 4096);
-                if (SDL_AudioStreamPut(stream_, next_, static_cast<int>(chunk)) != 0) {
+                if (sdl_.AudioStreamPut(stream_, next_, static_cast<int>(chunk)) != 0) {
                     endLocked();
                     break;
                 }
                 next_ += chunk;
                 left_ -= chunk;
             } else if (paddingLeft_ > 0) {
-                if (SDL_AudioStreamPut(stream_, padding_.data(), static_cast<int>(paddingLeft_)) != 0) {
+                if (sdl_.AudioStreamPut(stream_, padding_.data(), static_cast<int>(paddingLeft_)) != 0) {
                     endLocked();
                     break;
                 }
                 paddingLeft_ = 0;
             } else if (!flushed_) {
-                SDL_AudioStreamFlush(stream_);
+                sdl_.AudioStreamFlush(stream_);
                 flushed_ = true;
             } else if (n == 0) {
                 endLocked();  // nothing more to come
@@ -272,7 +410,7 @@ private:
 
     void endLocked() {
         if (!stream_) return;
-        SDL_FreeAudioStream(stream_);
+        sdl_.FreeAudioStream(stream_);
         stream_ = nullptr;
         next_ = nullptr;
         left_ = 0;
@@ -281,12 +419,20 @@ private:
         ended_.notify_all();
     }
 
-    std::mutex mutex_;
-    std::condition_variable ended_;
+    QMetaObject::Connection idle_;  // a preparation waiting for the program's first wait
+    std::mutex openMutex_;
+    std::thread preparing_;
+    void* library_ = nullptr;
+    bool sharedLibrary_ = false;  // loaded by the program before the player
+    SdlCalls sdl_;
     SDL_AudioDeviceID device_ = 0;
     bool audioInitialised_ = false;
-    bool failed_ = false;  // opening failed: no retry until close()
+    bool failed_ = false;    // opening failed: no retry until close()
+    bool reported_ = false;  // a failure was told, and no device opened since
     SDL_AudioSpec output_{};
+
+    std::mutex mutex_;
+    std::condition_variable ended_;
 
     // The sound playing, or none when stream_ is null.
     SDL_AudioStream* stream_ = nullptr;
@@ -360,4 +506,10 @@ void ClearRecordedSounds() { recorded.clear(); }
 
 SoundDelivery DeliveredSound() { return device.delivered(); }
 
+void PrepareSoundDevice() {
+    if (!recording) device.prepareWhenIdle();
+}
+
 void CloseSoundDevice() { device.close(); }
+
+bool OpenSoundDeviceFrom(const char* library) { return device.openFrom(library); }

@@ -6,9 +6,12 @@ set -euo pipefail
 ZOL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZOL_BUILD=${ZOL_BUILD:-$ZOL_ROOT/build}
 
+# The module loads SDL by name when it first needs sound, so nothing links
+# it and no linker asks for its runtime package: libsdl2-2.0-0 is named here
+# (libsdl2-dev pulls it in as well) and must be on every machine that plays.
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libsdl2-dev libjpeg-dev
+  qt6-base-dev libsdl2-dev libsdl2-2.0-0 libjpeg-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core xvfb xauth
   g++-multilib clang-format

@@ -1,7 +1,10 @@
 #include "MMSystem.h"
 #include "WavFixture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -289,6 +292,118 @@ TEST_F(SoundDevicePlayback, FileIsReadWholeBeforeTheCallReturns) {
     EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_ASYNC), 1);
     std::filesystem::remove(file);  // plays on from its own copy
     EXPECT_EQ(sndPlaySoundA(file.c_str(), SND_ASYNC), 0);
+}
+
+// A steady level from the first sample to the last, at the device's rate:
+// every frame of it is delivered, and audible.
+std::vector<unsigned char> steadyWav(int frames) {
+    std::vector<unsigned char> wav = MakeWav(frames, {1, 44100, 16, 1});
+    for (std::size_t at = 44; at < wav.size(); at += 2) PutLe16(wav, at, 8000);
+    return wav;
+}
+
+void expectPlayedWhole(int frames) {
+    ASSERT_EQ(PlaySoundA(image(steadyWav(frames)), nullptr, SND_SYNC | SND_MEMORY), 1);
+    const SoundDelivery delivered = DeliveredSound();
+    EXPECT_EQ(delivered.frames, static_cast<std::uint64_t>(frames));
+    EXPECT_EQ(delivered.throughLastAudible, static_cast<std::uint64_t>(frames));
+}
+
+// The event loop waits once, which starts a pending preparation.
+void letTheProgramWait() {
+    QEventLoop loop;
+    QTimer::singleShot(1, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Nothing opens beside the program's own start-up work; a sound played
+// while the device is being opened waits for it: none of its start is lost
+// to the opening.
+TEST_F(SoundDevicePlayback, SoundRightAfterThePreparationPlaysWhole) {
+    PrepareSoundDevice();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before the program waited";
+    letTheProgramWait();
+    PrepareSoundDevice();  // under way: nothing more
+    expectPlayedWhole(4410);
+    PrepareSoundDevice();  // open: nothing
+    expectPlayedWhole(8820);
+}
+
+TEST_F(SoundDevicePlayback, ClosingWhileTheDeviceIsPreparedIsClean) {
+    for (int round = 0; round < 6; ++round) {
+        PrepareSoundDevice();
+        if (round % 3) letTheProgramWait();  // else closed while still pending
+        if (round % 2) {
+            EXPECT_EQ(PlaySoundA(nullptr, nullptr, 0), 1);  // a stop does not wait for the device
+        }
+        CloseSoundDevice();
+    }
+    letTheProgramWait();  // a preparation closed while pending stays dropped
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    PrepareSoundDevice();
+    letTheProgramWait();
+    expectPlayedWhole(4410);
+}
+
+TEST_F(SoundDevicePlayback, PreparationLeavesTheRecorderAlone) {
+    ClearRecordedSounds();
+    StartSoundRecording();
+    PrepareSoundDevice();
+    letTheProgramWait();
+    std::vector<unsigned char> wav = MakeWavMs(50);
+    EXPECT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1);
+    ASSERT_EQ(RecordedSounds().size(), 1u);
+    EXPECT_EQ(RecordedSounds()[0].bytes, wav);
+    StopSoundRecording();
+    ClearRecordedSounds();
+    expectPlayedWhole(4410);
+}
+
+// Without the sound library, or with one that lacks a call the player makes,
+// sounds fail as without a device: one line names what is missing, and
+// nothing plays until the device is closed and opened anew.
+TEST(SoundDeviceMissing, LibraryOrCallMissing) {
+    struct Case {
+        const char* library;
+        const char* named;  // in the line on stderr
+    } cases[] = {
+        {"libzol-no-such-sound.so.0", "libzol-no-such-sound.so.0: cannot open shared object file"},
+        {"libc.so.6", "undefined symbol: SDL_"},
+    };
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<unsigned char> wav = MakeWavMs(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        CloseSoundDevice();
+        ASSERT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1);  // a device, so the failure is told
+        ::testing::internal::CaptureStderr();
+        const bool opened = OpenSoundDeviceFrom(c.library);
+        PrepareSoundDevice();
+        const BOOL async = PlaySoundA(image(wav), nullptr, SND_ASYNC | SND_MEMORY);
+        const BOOL sync = PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(async, 0);
+        EXPECT_EQ(sync, 0);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("No audio output (", 0), 0u) << said;
+        EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        EXPECT_NE(said.find("); sounds are not played.\n"), std::string::npos) << said;
+    }
+    CloseSoundDevice();
+    EXPECT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1) << "SDL comes back after a close";
+    CloseSoundDevice();
+}
+
+// This program links SDL itself, as a host may: the player shares it and,
+// letting it go, must not quit what the program set up there.
+TEST(SoundDeviceLibrary, AProgramsOwnSdlIsLeftAsItWas) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    EXPECT_TRUE(OpenSoundDeviceFrom("libSDL2-2.0.so.0"));
+    EXPECT_TRUE(OpenSoundDeviceFrom("libSDL2-2.0.so.0"));  // lets the first go
+    CloseSoundDevice();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVENTS), static_cast<Uint32>(SDL_INIT_EVENTS));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(SoundDeviceMissing, CallsFailFastAndQuietly) {
