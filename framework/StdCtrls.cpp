@@ -239,17 +239,17 @@ void TEdit::FontChanged() {
 
 namespace {
 
-// A csDropDown box gets its line edit when Qt first polishes the box, which
-// it does before showing it: the line edit and its completer are most of
-// what a combo box costs to make, and boxes are mostly made csDropDownList
-// straight after construction.
+// A csDropDown box gets its line edit when it is shown: the line edit and
+// its completer are most of what a combo box costs to make, and boxes are
+// mostly made csDropDownList once they are in place, after Qt has already
+// polished them (it does so on setVisible, shown parents or not).
 class ComboWidget final : public Hosted<QComboBox> {
 public:
     explicit ComboWidget(TComboBox* box) : Hosted<QComboBox>(box), box_(box) {}
 
 protected:
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::Polish) setEditable(box_->Style == csDropDown);
+        if (event->type() == QEvent::Show) setEditable(box_->Style == csDropDown);
         return Hosted<QComboBox>::event(event);
     }
 
@@ -291,7 +291,7 @@ void TComboBox::SetItemIndex(int index) {
 void TComboBox::SetStyle(TComboBoxStyle style) {
     style_ = style;
     auto combo = static_cast<QComboBox*>(Widget());
-    if (combo->testAttribute(Qt::WA_WState_Polished)) combo->setEditable(style == csDropDown);
+    if (combo->isVisible() || combo->isEditable()) combo->setEditable(style == csDropDown);
 }
 
 AnsiString TComboBox::GetText() const { return FromQString(static_cast<QComboBox*>(Widget())->currentText()); }

@@ -317,7 +317,7 @@ TEST(ComboBox, OnlyADropDownBoxHasALineEdit) {
     auto widget = [](TComboBox* box) { return static_cast<QComboBox*>(box->Widget()); };
     form.Show();
     EXPECT_TRUE(widget(typed)->isEditable());
-    EXPECT_EQ(widget(list)->lineEdit(), nullptr);
+    EXPECT_TRUE(widget(list)->findChildren<QLineEdit*>().isEmpty());  // none made, not even for a while
     typed->Style = csDropDownList;
     list->Style = csDropDown;
     EXPECT_FALSE(widget(typed)->isEditable());
