@@ -356,6 +356,7 @@ void TWinControl::AttachWidget(QWidget* widget) {
     // A widget asked for before the class attached its own is a plain
     // stand-in with nothing inside it yet.
     delete std::exchange(widget_, widget);
+    paletteColours_.reset();
     // Clicks belong to the control under the pointer, never to its parent.
     widget_->setAttribute(Qt::WA_NoMousePropagation);
     if (GetParent()) widget_->setParent(GetParent()->Widget());
@@ -563,6 +564,9 @@ void TWinControl::EnabledChanged() {
 
 void TWinControl::ApplyPalette() {
     if (!widget_) return;
+    const std::pair<TColor, TColor> colours{GetColor(), GetFont()->GetColor()};
+    if (paletteColours_ == colours) return;
+    paletteColours_ = colours;
     QPalette palette = widget_->palette();
     palette.setColor(ColorsTextArea() ? QPalette::Base : QPalette::Window, ToQColor(GetColor()));
     QColor text = ToQColor(GetFont()->Color);

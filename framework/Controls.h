@@ -27,6 +27,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -445,6 +447,10 @@ private:
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;
     QWidget* widget_ = nullptr;
+    // The colours last given to the widget's palette. The same again would
+    // only make Qt resolve the palette anew, and it is asked for at every
+    // font and colour change of the control and of its parents.
+    std::optional<std::pair<TColor, TColor>> paletteColours_;
     TWinControl* focused_ = nullptr;
     bool tabStop_ = false;
 };

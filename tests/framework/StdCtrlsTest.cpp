@@ -102,6 +102,29 @@ TEST(CheckBox, ColorFillsTheBox) {
     EXPECT_EQ(image.pixelColor(140, 38), QColor(255, 0, 0));
 }
 
+// Every change of colour, of the control's own or its font's, reaches its
+// widget, also one back to a colour it had before, and through a parent's.
+TEST(CheckBox, ColourChangesReachTheWidget) {
+    TPanel panel(nullptr);
+    auto* box = new TCheckBox(&panel);
+    box->Parent = &panel;
+    auto colours = [&] {
+        const QPalette p = box->Widget()->palette();
+        return std::pair{p.color(QPalette::Window), p.color(QPalette::WindowText)};
+    };
+    box->Color = clRed;
+    box->Font->Color = clBlue;
+    EXPECT_EQ(colours(), std::pair(QColor(255, 0, 0), QColor(0, 0, 255)));
+    box->Color = clGreen;
+    box->Color = clRed;
+    EXPECT_EQ(colours().first, QColor(255, 0, 0));
+    box->ParentColor = true;
+    box->ParentFont = true;
+    panel.Color = clYellow;
+    panel.Font->Color = clGreen;
+    EXPECT_EQ(colours(), std::pair(QColor(255, 255, 0), QColor(0, 128, 0)));
+}
+
 TEST(RadioButton, CheckingOneUnchecksItsSiblingsOnly) {
     TPanel group(nullptr), other(nullptr);
     auto* zdania = new TRadioButton(&group);
