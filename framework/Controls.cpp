@@ -387,6 +387,14 @@ namespace {
 
 bool isGraphic(const TControl* control) { return dynamic_cast<const TWinControl*>(control) == nullptr; }
 
+// A parent keeps its graphic controls before its windowed ones, each kind in
+// its stacking order: the first windowed one is found by halving, which
+// matters to a window that restacks its hundred children at every resize.
+template <class Controls>
+auto firstWindowedOf(Controls& controls) {
+    return std::partition_point(controls.begin(), controls.end(), isGraphic);
+}
+
 }  // namespace
 
 void TWinControl::insertControl(TControl* control) {
@@ -395,7 +403,7 @@ void TWinControl::insertControl(TControl* control) {
         tabList_.push_back(win);
         return;
     }
-    auto firstWindowed = std::find_if_not(controls_.begin(), controls_.end(), isGraphic);
+    auto firstWindowed = firstWindowedOf(controls_);
     controls_.insert(firstWindowed, control);
     if (widget_) widget_->update();
 }
@@ -414,7 +422,7 @@ void TWinControl::moveControl(TControl* control, bool toFront) {
     if (it == controls_.end()) return;
     controls_.erase(it);
     bool graphic = isGraphic(control);
-    auto firstWindowed = std::find_if_not(controls_.begin(), controls_.end(), isGraphic);
+    auto firstWindowed = firstWindowedOf(controls_);
     controls_.insert(graphic == toFront ? firstWindowed : toFront ? controls_.end() : controls_.begin(), control);
     if (auto win = dynamic_cast<TWinControl*>(control)) {
         if (toFront)
