@@ -245,16 +245,15 @@ namespace {
 // polished them (it does so on setVisible, shown parents or not).
 class ComboWidget final : public Hosted<QComboBox> {
 public:
-    explicit ComboWidget(TComboBox* box) : Hosted<QComboBox>(box), box_(box) {}
+    using Hosted<QComboBox>::Hosted;
 
 protected:
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::Show) setEditable(box_->Style == csDropDown);
+        if (event->type() == QEvent::Show) {
+            if (auto* box = static_cast<const TComboBox*>(control())) setEditable(box->Style == csDropDown);
+        }
         return Hosted<QComboBox>::event(event);
     }
-
-private:
-    TComboBox* box_;
 };
 
 }  // namespace
