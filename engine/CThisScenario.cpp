@@ -1,5 +1,6 @@
 #include "CThisScenario.h"
 
+#include "CLiterowanyWyraz.h"
 #include "CStringManipulator.h"
 #include "FileSystem.h"
 #include "Log.h"
@@ -14,6 +15,9 @@
 namespace {
 
 const char* const LoadFailed = "Wystąpił błąd przy ładowaniu zasobów.";
+// Followed by the number of items left out of one material file.
+const AnsiString LeftOutLine =
+    "Pominięte pozycje z odpowiedzią dłuższą niż " + IntToStr(CThisScenario::MaxAnswerLetters) + " liter: ";
 // What a dash of the pairs material is shown as: " ‹————› ".
 constexpr std::string_view PairsDash = " \x8B\x97\x97\x97\x97\x9B ";
 
@@ -88,6 +92,7 @@ bool CThisScenario::loadResourceFile(const AnsiString& name, int category) {
     writeLog(ModuleName, "Rozpoczęcie ładowania zasobów.");
     memistream in(resDat, name, false);
     int fileLevels = 0;
+    int leftOut = 0;
     char line[MaxLineBytes + 1];
     Words words;
     while (!in.stream.eof()) {
@@ -107,13 +112,14 @@ bool CThisScenario::loadResourceFile(const AnsiString& name, int category) {
         }
         for (std::string_view& word : words) word = cleanUp(line, word);
         if (isBlankLine(words)) continue;
-        if (!itemLine(words, category)) {
+        if (!itemLine(words, category, leftOut)) {
             writeLog(ModuleName, LoadFailed);
             return false;
         }
     }
     levelCounts[0] = levelCounts[1] + levelCounts[2];
     if (settingsLink) settingsLink->levelCountRead(0, levelCounts[0]);
+    if (leftOut > 0) writeLog(ModuleName, LeftOutLine + IntToStr(leftOut) + ".");
     writeLog(ModuleName, "Ładowanie zasobów zakończone pomyślnie.");
     return true;
 }
@@ -124,7 +130,7 @@ void CThisScenario::levelLine(int category, int& fileLevels) {
     if (settingsLink) settingsLink->levelCountRead(category + 1, fileLevels);
 }
 
-bool CThisScenario::itemLine(std::vector<std::string_view>& words, int category) {
+bool CThisScenario::itemLine(std::vector<std::string_view>& words, int category, int& leftOut) {
     if (isEmptyOrControl(words.back())) words.pop_back();
     // A line left without an answer is no item.
     if (words.empty()) return true;
@@ -154,6 +160,12 @@ bool CThisScenario::itemLine(std::vector<std::string_view>& words, int category)
     } else {
         if (const std::size_t stop = answer.find('.'); stop != std::string::npos) answer.erase(stop, 1);
         item.appendEnding(".");
+    }
+    // An answer with more letters than a row has cells could never be
+    // written whole, so it would always be judged wrong.
+    if (CLiterowanyWyraz(AnsiString(answer)).letterCount() > MaxAnswerLetters) {
+        ++leftOut;
+        return true;
     }
     item.addAnswer(AnsiString(answer));
     item.oneLine = false;

@@ -42,6 +42,9 @@ public:
     static constexpr const char* PairsMaterial = "zol_KolvarieDremata_poziomy.txt";
     // Items of a level beyond these are never drawn.
     static constexpr int MaxItems = 200;
+    // Letters of the longest answer: a row of the window has 16 cells. An
+    // item with a longer answer is left out of its level.
+    static constexpr int MaxAnswerLetters = 16;
     // Longest material line; a longer one is read as several.
     static constexpr int MaxLineBytes = 998;
 
@@ -60,7 +63,8 @@ public:
 
     // Appends the levels of one material file (category 0 sentences, 1
     // pairs); false, with the log's error line, when the file is missing or
-    // holds an item before any level.
+    // holds an item before any level. Items whose answers are too long are
+    // left out, and their number logged.
     bool loadResourceFile(const AnsiString& name, int category);
 
     int levelCount(int index) const { return levelCounts[index]; }
@@ -82,7 +86,9 @@ public:
 
 private:
     void levelLine(int category, int& fileLevels);
-    bool itemLine(std::vector<std::string_view>& words, int category);
+    // Adds the item of the line, or counts it in `leftOut`; false when
+    // there is no level for it.
+    bool itemLine(std::vector<std::string_view>& words, int category, int& leftOut);
     int drawableCount(int level) const;
     bool usedUp(int level) const;
 };

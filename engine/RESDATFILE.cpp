@@ -21,7 +21,7 @@ std::int32_t int32At(const unsigned char* p) {
 }  // namespace
 
 RESDATFILE::RESDATFILE(const AnsiString& APath) : path(APath) {
-    file = std::fopen(path.c_str(), "rb");
+    file = OpenRegularFile(path, false);
     if (!file) {
         error = -1;
         return;

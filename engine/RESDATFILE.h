@@ -68,7 +68,8 @@ public:
 
     AnsiString path;
     RESDATFILEHDR entries;
-    // 0, or -1 when the archive could not be opened.
+    // 0, or -1 when the archive could not be opened or is no regular file
+    // (a named pipe, a device or a folder in its place).
     int error = 0;
 
 private:

@@ -1,5 +1,7 @@
 #include "memistream.h"
 
+#include "FileSystem.h"
+
 #include <cstdio>
 
 memistream::Bytes memistream::missing() {
@@ -18,7 +20,7 @@ memistream::Bytes memistream::fromArchive(const RESDATFILE& reader, const AnsiSt
 }
 
 memistream::Bytes memistream::fromPlainFile(const AnsiString& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenRegularFile(path, false);
     if (!f) return missing();
     long length = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);

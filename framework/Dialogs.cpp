@@ -32,6 +32,57 @@ constexpr ButtonChoice ButtonChoices[] = {
     {mbIgnore, QMessageBox::Ignore, mrIgnore, u"Ignoruj"},
 };
 
+// Pieces of a word wider than any line, each as wide as a line, while
+// `lines` holds no more than `maxLines`.
+void breakWord(const QString& word, const QFont& font, int width, qsizetype maxLines, QStringList& lines) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    QTextLayout layout(word, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid() && lines.size() <= maxLines; line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << word.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+}
+
+// The lines of one paragraph, broken at blanks only: a line takes words
+// while they fit `width`; a wider word stands on a line of its own when it
+// fits `widest`, and only a word wider still is broken inside.
+void wrapParagraph(const QString& paragraph, const QFont& font, int width, int widest, qsizetype maxLines,
+                   QStringList& lines) {
+    const QFontMetrics metrics(font);
+    const qsizetype before = lines.size();
+    const qsizetype n = paragraph.size();
+    qsizetype lineStart = -1, lineEnd = 0;  // the line being filled, none while -1
+    for (qsizetype pos = 0; lines.size() <= maxLines;) {
+        while (pos < n && paragraph[pos] == u' ') ++pos;
+        if (pos == n) break;
+        qsizetype wordEnd = paragraph.indexOf(u' ', pos);
+        if (wordEnd < 0) wordEnd = n;
+        if (lineStart >= 0 && metrics.horizontalAdvance(paragraph.mid(lineStart, wordEnd - lineStart)) <= width) {
+            lineEnd = wordEnd;
+        } else {
+            if (lineStart >= 0) lines << paragraph.mid(lineStart, lineEnd - lineStart);
+            lineStart = -1;
+            const QString word = paragraph.mid(pos, wordEnd - pos);
+            const int advance = metrics.horizontalAdvance(word);
+            if (advance <= width) {
+                lineStart = pos;
+                lineEnd = wordEnd;
+            } else if (advance <= widest) {
+                lines << word;
+            } else {
+                breakWord(word, font, width, maxLines, lines);
+            }
+        }
+        pos = wordEnd;
+    }
+    if (lineStart >= 0) lines << paragraph.mid(lineStart, lineEnd - lineStart);
+    if (lines.size() == before) lines << QString();
+}
+
 // The message in lines no wider than the box's text may be, and no more
 // lines than the screen holds; a longer text ends with an ellipsis. Qt sizes
 // a box to its text, and a long message (a paste of thousands of characters
@@ -44,25 +95,14 @@ QString fitToScreen(const QString& message, const QFont& font) {
     // the icon and the margins, so that Qt does not wrap the lines again; the
     // rest of the height is left for the title, the margins and the buttons.
     const int width = std::min(available.width() / 2, 500) - 100;
+    // Qt widens a box up to this for a line it cannot wrap: the screen's
+    // width on small screens, else 480 less, at most 1000.
+    const int widest = (available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000)) - 100;
     QFontMetrics metrics(font);
     const int maxLines = std::max(1, (available.height() - 200) / metrics.lineSpacing());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QStringList lines;
     for (const QString& paragraph : message.split(u'\n')) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        int before = static_cast<int>(lines.size());
-        for (QTextLine line = layout.createLine(); line.isValid() && lines.size() <= maxLines;
-             line = layout.createLine()) {
-            line.setLineWidth(width);
-            QString text = paragraph.mid(line.textStart(), line.textLength());
-            while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-            lines << text;
-        }
-        layout.endLayout();
-        if (static_cast<int>(lines.size()) == before) lines << QString();
+        wrapParagraph(paragraph, font, width, widest, maxLines, lines);
         if (lines.size() > maxLines) break;
     }
     if (lines.size() > maxLines) {

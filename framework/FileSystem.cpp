@@ -1,6 +1,7 @@
 #include "FileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -67,8 +68,24 @@ bool FileSetDate(const AnsiString& path, TDateTime time) {
     return utimes(path.c_str(), times) == 0;
 }
 
+std::FILE* OpenRegularFile(const AnsiString& path, bool append) {
+    // Without O_NONBLOCK opening a named pipe waits for its other end, for
+    // ever when there is none. The kind is then judged on the descriptor
+    // itself, so nothing can be put in the file's place between a check and
+    // the open.
+    const int access = append ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY;
+    const int fd = open(path.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    std::FILE* file = nullptr;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
+        file = fdopen(fd, append ? "ab" : "rb");
+    if (!file) close(fd);
+    return file;
+}
+
 bool AppendLine(const AnsiString& path, const AnsiString& line) {
-    std::FILE* f = std::fopen(path.c_str(), "ab");
+    std::FILE* f = OpenRegularFile(path, true);
     if (!f) return false;
     bool ok = std::fwrite(line.c_str(), 1, static_cast<std::size_t>(line.Length()), f) ==
                   static_cast<std::size_t>(line.Length()) &&

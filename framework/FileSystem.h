@@ -5,6 +5,7 @@
 #include "AnsiString.h"
 #include "DateTime.h"
 
+#include <cstdio>
 #include <vector>
 
 // Directory of the process's own program file (the host's, never the
@@ -28,6 +29,12 @@ std::vector<TSearchRec> FindFiles(const AnsiString& dir, const AnsiString& exten
 // Sets a file's last-write time.
 bool FileSetDate(const AnsiString& path, TDateTime time);
 
+// Opens a regular file, read-only as raw bytes or for appending (creating
+// it); null when it cannot be opened or is no regular file. A named pipe, a
+// device or a folder in its place is refused at once, never waited on.
+std::FILE* OpenRegularFile(const AnsiString& path, bool append);
+
 // Opens the file for appending (creating it), writes the bytes and a CR LF
-// line end, and closes it again; false when it could not.
+// line end, and closes it again; false when it could not, or when the path
+// names no regular file.
 bool AppendLine(const AnsiString& path, const AnsiString& line);

@@ -221,52 +221,78 @@ std::size_t bitmapStride(const BitmapLayout& layout) {
     return (static_cast<std::size_t>(layout.width) * layout.bits + 31) / 32 * 4;
 }
 
-// Read: the Windows (40 bytes and later) and OS/2 (12 bytes) info headers;
-// 1, 4, 8, 16, 24 and 32 bits a pixel uncompressed, with bit fields at 16
-// and 32, RLE at 4 and 8 bits. Refused (extent 0): embedded JPEG or PNG,
-// other headers, top-down RLE, sizes over the picture limits, pixel data
-// past the end.
-BitmapLayout bitmapLayout(const unsigned char* data, std::size_t size) {
-    constexpr std::size_t FileHeader = 14;
-    if (size < FileHeader + 12 || data[0] != 'B' || data[1] != 'M') return {};
-    const std::size_t offset = le32(data + 10), infoSize = le32(data + 14);
-    const unsigned char* info = data + FileHeader;
-    long long width, height;
-    unsigned bits, compression = 0;
+constexpr std::size_t BitmapFileHeader = 14;
+enum BitmapCompression : unsigned { biRgb, biRle8, biRle4, biBitFields };
+
+// The info header's fields that the layout takes; the height is negative
+// for a top-down bitmap.
+struct BitmapInfo {
+    long long width = 0, height = 0;
+    unsigned bits = 0, compression = biRgb;
+};
+
+// The Windows (40 bytes and later) and OS/2 (12 bytes) info headers; false
+// for any other kind, or one that the data cuts short.
+bool readBitmapInfo(const unsigned char* data, std::size_t size, std::size_t infoSize, BitmapInfo& info) {
+    const unsigned char* header = data + BitmapFileHeader;
     if (infoSize == 12) {
-        width = le16(info + 4);
-        height = le16(info + 6);
-        bits = le16(info + 10);
-    } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124) {
-        if (size < FileHeader + infoSize) return {};
-        width = static_cast<std::int32_t>(le32(info + 4));
-        height = static_cast<std::int32_t>(le32(info + 8));
-        bits = le16(info + 14);
-        compression = le32(info + 16);
+        info = {le16(header + 4), le16(header + 6), le16(header + 10), biRgb};
+        return true;
+    }
+    const bool windows = infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124;
+    if (!windows || size < BitmapFileHeader + infoSize) return false;
+    info = {static_cast<std::int32_t>(le32(header + 4)), static_cast<std::int32_t>(le32(header + 8)), le16(header + 14),
+            le32(header + 16)};
+    return true;
+}
+
+bool withinPictureLimits(long long width, long long height) {
+    return width >= 1 && height >= 1 && width <= MaxPictureSide && height <= MaxPictureSide &&
+           width * height <= MaxPicturePixels;
+}
+
+// 1, 4, 8, 16, 24 and 32 bits a pixel uncompressed, with bit fields at 16
+// and 32, RLE at 4 and 8 bits.
+bool knownCoding(unsigned compression, unsigned bits) {
+    return (compression == biRgb && (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
+           (compression == biRle8 && bits == 8) || (compression == biRle4 && bits == 4) ||
+           (compression == biBitFields && (bits == 16 || bits == 32));
+}
+
+// The bytes the file takes up to the end of its pixel data, or 0 when the
+// data does not hold the pixels whole.
+std::size_t bitmapExtent(const unsigned char* data, std::size_t size, const BitmapLayout& layout,
+                         unsigned compression) {
+    const std::size_t available = size - layout.offset;
+    std::size_t pixels;
+    if (compression == biRle8 || compression == biRle4) {
+        pixels = rleExtent(data + layout.offset, available, layout.width, layout.height, compression == biRle4);
     } else {
+        pixels = bitmapStride(layout) * static_cast<std::size_t>(layout.height);
+        if (pixels > available) pixels = 0;
+    }
+    return pixels ? layout.offset + pixels : 0;
+}
+
+// Read: what readBitmapInfo and knownCoding take. Refused (extent 0):
+// embedded JPEG or PNG, other headers, top-down RLE, sizes over the picture
+// limits, pixel data past the end.
+BitmapLayout bitmapLayout(const unsigned char* data, std::size_t size) {
+    if (size < BitmapFileHeader + 12 || data[0] != 'B' || data[1] != 'M') return {};
+    const std::size_t offset = le32(data + 10), infoSize = le32(data + 14);
+    BitmapInfo info;
+    if (!readBitmapInfo(data, size, infoSize, info)) return {};
+    const bool topDown = info.height < 0;
+    const long long height = topDown ? -info.height : info.height;
+    if (!withinPictureLimits(info.width, height) || offset < BitmapFileHeader + infoSize || offset > size ||
+        !knownCoding(info.compression, info.bits)) {
         return {};
     }
-    const bool topDown = height < 0;
-    if (topDown) height = -height;
-    if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide ||
-        width * height > MaxPicturePixels || offset < FileHeader + infoSize || offset > size) {
-        return {};
-    }
-    enum { rgb, rle8, rle4, bitFields };
-    const bool known =
-        (compression == rgb && (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
-        (compression == rle8 && bits == 8) || (compression == rle4 && bits == 4) ||
-        (compression == bitFields && (bits == 16 || bits == 32));
-    if (!known) return {};
-    BitmapLayout layout{static_cast<int>(width), static_cast<int>(height), topDown, bits, compression == rgb, offset};
-    if (compression == rle8 || compression == rle4) {
-        if (topDown) return {};
-        const std::size_t rle = rleExtent(data + offset, size - offset, width, height, compression == rle4);
-        layout.extent = rle ? offset + rle : 0;
-        return layout;
-    }
-    const std::size_t pixels = bitmapStride(layout) * static_cast<std::size_t>(height);
-    layout.extent = pixels <= size - offset ? offset + pixels : 0;
+    const bool rle = info.compression == biRle8 || info.compression == biRle4;
+    if (rle && topDown) return {};
+    BitmapLayout layout{
+        static_cast<int>(info.width), static_cast<int>(height), topDown, info.bits, info.compression == biRgb, offset};
+    layout.extent = bitmapExtent(data, size, layout, info.compression);
     return layout;
 }
 

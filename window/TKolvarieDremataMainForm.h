@@ -70,6 +70,7 @@ public:
     // and the five controls that live as long as the window.
     static constexpr int MaxRows = 4;
     static constexpr int MaxCells = 16;
+    static_assert(MaxCells == CThisScenario::MaxAnswerLetters, "the material holds no answer longer than a row");
     static constexpr int CellLabels = 0;
     static constexpr int InnerFrames = 64;
     static constexpr int OuterFrames = 128;

@@ -1,5 +1,6 @@
 // Archive files that are not archives: whatever the file holds, the scenario
 // is made, the material does not load, and the log says so in its one line.
+#include "NamedPipe.h"
 #include "ScenarioFixture.h"
 
 #include <filesystem>
@@ -45,6 +46,25 @@ TEST_F(HostileArchive, EmptyOrGarbage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         expectRefused(c.bytes);
+    }
+}
+
+// What is no regular file is refused as an archive that failed to open,
+// without waiting on it: reading from a pipe or a device, or a folder's
+// nothing, would give an archive of no entries that counts as open.
+TEST_F(HostileArchive, NotARegularFile) {
+    const std::string path = dir.file(CThisScenario::ArchiveName);
+    for (const NotAFile& c : NotFiles) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.file("Log"));
+        auto pipe = c.make(path, false);
+        scenario = std::make_unique<CThisScenario>();
+        EXPECT_EQ(scenario->resDat.error, -1);
+        EXPECT_FALSE(scenario->loadResources());
+        EXPECT_EQ(todaysLog(), "09:00:00 > Wystąpił błąd przy ładowaniu zasobów.\r\n");
+        scenario.reset();
+        pipe.reset();
+        std::filesystem::remove(path);
     }
 }
 

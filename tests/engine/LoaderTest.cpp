@@ -128,6 +128,31 @@ TEST_F(LoaderTest, PairsMaterialLines) {
     }
 }
 
+// A row has 16 cells: an answer of more letters could never be written
+// whole, so its item is left out, and each file's log says how many went.
+TEST_F(LoaderTest, AnswersLongerThanARowAreLeftOut) {
+    CThisScenario& s = load(
+        "POZIOM 1\n"
+        "to / jest najprawdopodobniej.\n"  // 18 letters
+        "a / b abcdefghijklmnop.\n"        // 16 letters
+        "a / b abcdefghijklmnopq\n"        // 17 letters
+        "a / b (abcdefgh),ijklmnop!\n"     // 16 letters: marks and brackets take no cell
+        "a / b abcdefgh_ijklmnop\n"        // 17 letters: "_" is a space cell
+        "POZIOM 2\n"
+        "a / b zażółćgęśląjaźńXYZ\n",  // 19 letters, one byte each
+        "POZIOM 1\nkot - miauczy / pies - szczeka\n");
+    EXPECT_EQ(levelsOf(s), (Levels{{{" a", " b", "abcdefghijklmnop", " ."}, {" a", " b", "(abcdefgh),ijklmnop!", " ."}},
+                                   {},
+                                   {{" kot " + Dash + " miauczy", " pies " + Dash, "szczeka", " "}}}));
+    EXPECT_EQ(s.levelCount(1), 2);
+    EXPECT_EQ(todaysLog(),
+              "09:00:00 > Rozpoczęcie ładowania zasobów.\r\n"
+              "09:00:00 > Pominięte pozycje z odpowiedzią dłuższą niż 16 liter: 4.\r\n"
+              "09:00:00 > Ładowanie zasobów zakończone pomyślnie.\r\n"
+              "09:00:00 > Rozpoczęcie ładowania zasobów.\r\n"
+              "09:00:00 > Ładowanie zasobów zakończone pomyślnie.\r\n");
+}
+
 struct RecordingLink final : CSettingsLink {
     void readProperties(CThisProperties&, const int*) override {}
     void levelCountRead(int index, int count) override { counts.emplace_back(index, count); }

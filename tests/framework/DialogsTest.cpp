@@ -1,11 +1,13 @@
 // Message boxes and their test responder.
 #include "Dialogs.h"
 #include "Forms.h"
+#include "QtConversion.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -101,6 +103,30 @@ TEST(Dialogs, StandardButtonsSpeakPolish) {
             "Błąd.", TMsgDlgButtons(), [&](QMessageBox& box) { only = box.buttons().at(0)->text(); }, QMessageBox::Ok),
         mrOk);
     EXPECT_EQ(only, u"OK");
+}
+
+// Lines break at blanks: every word of the message stands whole on one line
+// of the box, a word wider than a line's usual width too (the module's
+// error boxes on a screen of 800 x 600), as long as the box can be widened
+// for it on the screen.
+TEST(Dialogs, LinesBreakAtBlanksOnly) {
+    const char* const messages[] = {
+        "Błąd. Moduł: \nzol_KolvarieDremata:KolvarieDremataDll:ShowExerForm.",
+        "Błąd.\nzol_KolvarieDremata:CThisScenario:propertiesFromForm.",
+        "Nieprawidłowa wartość: abc.\nMusi być liczbą całkowitą z zakresu od 1 do 100, a tu jest coś innego niż "
+        "liczba, więc pole dostaje z powrotem swój poprzedni tekst.",
+    };
+    // The words, one blank between them: what the lines hold once joined.
+    const auto words = [](const QString& text) {
+        return text.split(QRegularExpression(QString::fromUtf16(u"\\s+")), Qt::SkipEmptyParts).join(u' ').toStdString();
+    };
+    for (const char* message : messages) {
+        SCOPED_TRACE(message);
+        QString shown;
+        withRealBox(
+            message, TMsgDlgButtons() << mbOK, [&](QMessageBox& box) { shown = box.text(); }, QMessageBox::Ok);
+        EXPECT_EQ(words(shown), words(ToQString(message))) << shown.toStdString();
+    }
 }
 
 // A paste of thousands of characters into an edit comes back in its error

@@ -132,7 +132,8 @@ TEST_F(HostileInputs, DamagedMaterial) {
     while (longWords.size() < 100 * 1024) longWords += "kot / pies ";
     longWords += "\n";
     // Nothing to train on ends the training at once ("KONIEC TRENINGU") with
-    // an empty record; so does a first level of 998-letter answers alone.
+    // an empty record; so does a first level whose answers are all longer
+    // than a row of 16 cells, as the loader leaves their items out.
     const struct {
         const char* what;
         std::string sentences, pairs;
@@ -143,6 +144,10 @@ TEST_F(HostileInputs, DamagedMaterial) {
         {"binary pairs", windowtest::Sentences, "POZIOM 1\n" + binary, 2},
         {"a 100 KB word", longWord, windowtest::Pairs, 0},
         {"a 100 KB line of words", windowtest::Sentences, longWords, 2},
+        {"an answer of 18 letters alone", "POZIOM 1\nTo jest prawda / to najprawdopodobniej.\n", windowtest::Pairs, 0},
+        {"an answer of 18 letters beside a short one",
+         "POZIOM 1\nTo jest prawda / to najprawdopodobniej.\nPies / szczeka.\n" + std::string(windowtest::Sentences),
+         windowtest::Pairs, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
