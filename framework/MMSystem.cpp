@@ -339,6 +339,7 @@ private:
 
     void count(const Uint8* samples, int bytes) {
         const int frameBytes = outputFrameBytes();
+        if (delivered_.frames == 0 && bytes >= frameBytes) delivered_.firstFrames = std::chrono::steady_clock::now();
         for (int at = 0; at + frameBytes <= bytes; at += frameBytes) {
             ++delivered_.frames;
             for (int b = 0; b < frameBytes; ++b) {

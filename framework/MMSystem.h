@@ -20,6 +20,7 @@
 
 #include "AnsiString.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -67,10 +68,12 @@ void ClearRecordedSounds();
 
 // Test probe of the real device: what the audio thread has taken of the last
 // sound started, in frames at the device's rate (44,100 per second): all of
-// them, and those up to the last one that is not silence.
+// them, and those up to the last one that is not silence; and when it took
+// the first of them (the clock's epoch until it has).
 struct SoundDelivery {
     std::uint64_t frames = 0;
     std::uint64_t throughLastAudible = 0;
+    std::chrono::steady_clock::time_point firstFrames{};
 };
 SoundDelivery DeliveredSound();
 
