@@ -99,6 +99,11 @@ run memory "$bin/module_window" --memory
 probe offscreen "$out/memory.out"
 run trainings "$bin/module_window" --trainings 100
 probe offscreen "$out/trainings.out"
+# The first sound of a process, call to the first frames handed to the
+# device, on SDL's dummy driver and the default one (the raw output).
+cmake --build "$build" -j6 --target first_sound_bench >/dev/null
+run first-sound "$bin/first_sound_bench" --runs "$starts"
+probe sound "$out/first-sound.out"
 
 # The four idle runs at once: each counts only its own processor time.
 echo "== idle, ${idle_seconds} s"
@@ -189,4 +194,6 @@ resident KiB after 100 (base: 10)|offscreen/trainings/rss_kb_n|offscreen/trainin
 open + load material (ms)|engine/OpenAndLoadMaterial/real_ms||0.3|about
 findEntry (us)|engine/FindEntry/real_us||0.2|about
 nextTask (us)|engine/NextTask/real_us||1|about
+# 7. Sound (median of fresh processes)
+first sound to the device, dummy driver|sound/dummy/first_frames_ms||30|max
 ROWS

@@ -300,8 +300,8 @@ void Forms::TScreen::SetCursor(TCursor cursor) {
 void ShutdownFramework() {
     StopWatchingAltGr();
     if (qApp) Screen->Cursor = crDefault;
-    // Here, and not only in the unload: an opening of the device still under
-    // way needs the loader, which an unload holds while it runs destructors.
+    // The module's sounds end with its forms: no device stays open, and no
+    // audio thread runs, between a finalisation and the next sound.
     CloseSoundDevice();
 }
 

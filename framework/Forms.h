@@ -164,7 +164,7 @@ extern TScreen* Screen;
 
 // Removes what the framework left in the Qt application, which outlives it:
 // the objects it parented to the application (the AltGr watch) and a hidden
-// pointer; it also closes the audio device, whose threads run the framework's
+// pointer; it also closes the audio device, whose thread runs the framework's
 // code. A library that carries the framework calls it before it is
 // unloaded, since Qt would otherwise run code of the unloaded library when it
 // deletes those objects at its own end. Safe to call twice and without a Qt

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <dlfcn.h>
-#include <QAbstractEventDispatcher>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -13,7 +12,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -126,7 +124,6 @@ std::optional<std::vector<unsigned char>> readFile(const char* name) {
     X(AudioStreamPut);   \
     X(AudioStreamGet);   \
     X(AudioStreamFlush); \
-    X(TLSCleanup);       \
     X(Quit);
 
 struct SdlCalls {
@@ -169,63 +166,24 @@ void silenceAlsa() {
 }
 
 // The one audio device and the one sound it plays. The audio thread reads the
-// sound only under mutex_, so whoever takes the lock to stop a sound knows
+// sound only under the lock, so whoever takes the lock to stop a sound knows
 // that its bytes are no longer read.
 //
-// The device itself (the library and its calls, the device and its format)
-// is opened and closed under openMutex_, or opened by the preparation thread,
-// which has it to itself until it is joined: whoever else needs the device
-// joins that thread first, under the lock. The audio thread reads the
-// device's format only while it is open, between SDL's start and join of
-// that thread.
+// The device is opened by the first sound, on the caller's thread, and only
+// then is SDL loaded: a program that plays no sound maps no sound library,
+// opens no device and runs no audio thread. The audio thread SDL starts with
+// the device reads the device's format only while it is open.
 class SoundDevice {
 public:
-    // The module's unload or the process's end: SDL goes with the module. A
-    // host finalises the module before it unloads it, which closes the device
-    // (ShutdownFramework): a preparation still under way in an unload would
-    // wait here for the loader's lock, which the unload holds.
+    // The module's unload or the process's end: SDL goes with the module.
     ~SoundDevice() {
-        QObject::disconnect(idle_);
-        std::lock_guard lock(openMutex_);
-        closeLocked();
-        unloadLibraryLocked();
-    }
-
-    // Loading SDL maps thirty libraries, and while the loader maps them the
-    // page faults of the process's other threads wait for the kernel's lock
-    // on the address space: opened beside the module's own start-up work, the
-    // device slowed that work by about as much as it saved. So the opening
-    // starts when the program next waits for input, its windows up; a sound
-    // before then opens the device itself, as without a preparation.
-    void prepareWhenIdle() {
-        {
-            std::lock_guard lock(openMutex_);
-            if (idle_ || !openingDueLocked()) return;
-        }
-        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-        if (!dispatcher) return prepare();
-        idle_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            QObject::disconnect(idle_);
-            prepare();
-        });
-    }
-
-    void prepare() {
-        std::lock_guard lock(openMutex_);
-        if (!openingDueLocked()) return;
-        preparing_ = std::thread([this] {
-            open(SdlLibrary);
-            // SDL keeps its error text in storage of the calling thread, and
-            // frees it at the thread's end only for threads it started itself.
-            if (library_) sdl_.TLSCleanup();
-        });
+        close();
+        unloadLibrary();
     }
 
     // `owned` keeps a file's bytes alive while they play; memory images play
     // from the caller's buffer.
     bool play(const WavImage& wav, std::vector<unsigned char> owned, bool wait) {
-        std::lock_guard openLock(openMutex_);
-        awaitPreparation();
         if (!open(SdlLibrary)) return false;
         SDL_AudioStream* stream = sdl_.NewAudioStream(wav.format, static_cast<Uint8>(wav.channels), wav.rate,
                                                       output_.format, output_.channels, output_.freq);
@@ -268,30 +226,6 @@ public:
     }
 
     void close() {
-        QObject::disconnect(idle_);
-        idle_ = {};
-        std::lock_guard lock(openMutex_);
-        closeLocked();
-    }
-
-    // The library otherwise stays loaded from one opening to the next.
-    bool openFrom(const char* library) {
-        std::lock_guard lock(openMutex_);
-        closeLocked();
-        unloadLibraryLocked();
-        return open(library);
-    }
-
-private:
-    // The device is the preparing thread's until it is joined.
-    bool openingDueLocked() const { return !preparing_.joinable() && !device_ && !failed_; }
-
-    void awaitPreparation() {
-        if (preparing_.joinable()) preparing_.join();
-    }
-
-    void closeLocked() {
-        awaitPreparation();
         stop();
         if (device_) sdl_.CloseAudioDevice(device_);  // joins the audio thread
         if (audioInitialised_) sdl_.QuitSubSystem(SDL_INIT_AUDIO);
@@ -299,7 +233,15 @@ private:
         audioInitialised_ = failed_ = false;
     }
 
-    void unloadLibraryLocked() {
+    // The library otherwise stays loaded from one opening to the next.
+    bool openFrom(const char* library) {
+        close();
+        unloadLibrary();
+        return open(library);
+    }
+
+private:
+    void unloadLibrary() {
         // What SDL holds past the audio's end (its hints, the calling thread's
         // storage) is reached only from the library's own data: unloaded
         // without SDL_Quit, it would be lost, at every unload of the module.
@@ -397,6 +339,7 @@ private:
 
     void count(const Uint8* samples, int bytes) {
         const int frameBytes = outputFrameBytes();
+        if (delivered_.frames == 0 && bytes >= frameBytes) delivered_.firstFrames = std::chrono::steady_clock::now();
         for (int at = 0; at + frameBytes <= bytes; at += frameBytes) {
             ++delivered_.frames;
             for (int b = 0; b < frameBytes; ++b) {
@@ -419,9 +362,6 @@ private:
         ended_.notify_all();
     }
 
-    QMetaObject::Connection idle_;  // a preparation waiting for the program's first wait
-    std::mutex openMutex_;
-    std::thread preparing_;
     void* library_ = nullptr;
     bool sharedLibrary_ = false;  // loaded by the program before the player
     SdlCalls sdl_;
@@ -505,10 +445,6 @@ const std::vector<SoundCall>& RecordedSounds() { return recorded; }
 void ClearRecordedSounds() { recorded.clear(); }
 
 SoundDelivery DeliveredSound() { return device.delivered(); }
-
-void PrepareSoundDevice() {
-    if (!recording) device.prepareWhenIdle();
-}
 
 void CloseSoundDevice() { device.close(); }
 

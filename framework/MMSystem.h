@@ -7,9 +7,10 @@
 // freed. A sound played from memory is read from the caller's buffer while it
 // plays, so that buffer must stay valid until the sound ends or is stopped.
 //
-// The audio device is opened on the first sound, or ahead of it by
-// PrepareSoundDevice, and kept open until CloseSoundDevice. The sound library
-// (SDL) is loaded only then, never with the program. Without a device (no
+// The audio device is opened by the first sound, on the caller's thread, and
+// kept open until CloseSoundDevice. The sound library (SDL) is loaded only
+// then, never with the program: until a sound plays, the player maps no
+// library, opens no device and starts no thread. Without a device (no
 // sound library, no sound card, a driver that does not exist) every sound
 // call returns 0 at once and one line says so on stderr, naming what is
 // missing, once until a device opens again.
@@ -19,6 +20,7 @@
 
 #include "AnsiString.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -66,29 +68,19 @@ void ClearRecordedSounds();
 
 // Test probe of the real device: what the audio thread has taken of the last
 // sound started, in frames at the device's rate (44,100 per second): all of
-// them, and those up to the last one that is not silence.
+// them, and those up to the last one that is not silence; and when it took
+// the first of them (the clock's epoch until it has).
 struct SoundDelivery {
     std::uint64_t frames = 0;
     std::uint64_t throughLastAudible = 0;
+    std::chrono::steady_clock::time_point firstFrames{};
 };
 SoundDelivery DeliveredSound();
 
-// Opens the audio device ahead of the first sound and returns at once:
-// loading the sound library and starting its driver take milliseconds, which
-// a window that shows itself first and plays its sound after should not wait
-// for. The opening runs on a thread of its own, started when the program
-// next waits for input (its event loop about to block), so that it runs
-// beside neither the caller's start-up work nor its first paint; at once
-// without an event dispatcher. A sound played before the opening starts
-// opens the device itself; one played while it runs waits for it, then plays
-// or fails as above. Does nothing while an opening is pending or under way,
-// once the device is open or has failed to open, and while recording.
-void PrepareSoundDevice();
-
-// Stops the sound, drops a pending opening, waits for one under way and
-// closes the audio device; the next sound opens it again (reading
-// SDL_AUDIODRIVER anew). ShutdownFramework runs it, and so does the module's
-// unload, so that no audio thread outlives the code it calls.
+// Stops the sound and closes the audio device, which joins its thread; the
+// next sound opens it again (reading SDL_AUDIODRIVER anew). ShutdownFramework
+// runs it, and so does the module's unload, so that no audio thread outlives
+// the code it calls.
 void CloseSoundDevice();
 
 // Test probe of a missing sound library: closes the device, lets the sound

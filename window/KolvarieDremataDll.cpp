@@ -11,7 +11,6 @@
 
 #include "Dialogs.h"
 #include "Forms.h"
-#include "MMSystem.h"
 
 #include <cstdint>
 #include <cstring>
@@ -69,10 +68,6 @@ int initialize(Forms::TApplication* application, Forms::TScreen* screen) {
     Forms::Application = application ? application : ownApplication;
     KolvarieDremataPanelForm = nullptr;
     KolvarieDremataMainForm = nullptr;
-    // The window plays its first sound as it shows; the host calls here
-    // before any training, so the device opens while the host waits for its
-    // user, off the way to the window's first paint.
-    PrepareSoundDevice();
     // The settings form first: loading the material in the window's
     // construction writes the level counts into its panel.
     Forms::Application->CreateForm(KolvarieDremataPanelForm);

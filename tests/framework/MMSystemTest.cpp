@@ -3,8 +3,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -309,54 +307,33 @@ void expectPlayedWhole(int frames) {
     EXPECT_EQ(delivered.throughLastAudible, static_cast<std::uint64_t>(frames));
 }
 
-// The event loop waits once, which starts a pending preparation.
-void letTheProgramWait() {
-    QEventLoop loop;
-    QTimer::singleShot(1, &loop, &QEventLoop::quit);
-    loop.exec();
+int threadCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
 }
 
-// Nothing opens beside the program's own start-up work; a sound played
-// while the device is being opened waits for it: none of its start is lost
-// to the opening.
-TEST_F(SoundDevicePlayback, SoundRightAfterThePreparationPlaysWhole) {
-    PrepareSoundDevice();
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before the program waited";
-    letTheProgramWait();
-    PrepareSoundDevice();  // under way: nothing more
-    expectPlayedWhole(4410);
-    PrepareSoundDevice();  // open: nothing
-    expectPlayedWhole(8820);
-}
-
-TEST_F(SoundDevicePlayback, ClosingWhileTheDeviceIsPreparedIsClean) {
-    for (int round = 0; round < 6; ++round) {
-        PrepareSoundDevice();
-        if (round % 3) letTheProgramWait();  // else closed while still pending
-        if (round % 2) {
-            EXPECT_EQ(PlaySoundA(nullptr, nullptr, 0), 1);  // a stop does not wait for the device
-        }
-        CloseSoundDevice();
-    }
-    letTheProgramWait();  // a preparation closed while pending stays dropped
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    PrepareSoundDevice();
-    letTheProgramWait();
-    expectPlayedWhole(4410);
-}
-
-TEST_F(SoundDevicePlayback, PreparationLeavesTheRecorderAlone) {
+// Nothing but a sound that plays opens the device, on the caller's thread,
+// and none of the sound's start is lost to the opening; closed, the device
+// leaves no thread behind.
+TEST_F(SoundDevicePlayback, TheFirstSoundOpensTheDevice) {
+    const int threads = threadCount();
     ClearRecordedSounds();
     StartSoundRecording();
-    PrepareSoundDevice();
-    letTheProgramWait();
-    std::vector<unsigned char> wav = MakeWavMs(50);
-    EXPECT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1);
-    ASSERT_EQ(RecordedSounds().size(), 1u);
-    EXPECT_EQ(RecordedSounds()[0].bytes, wav);
+    EXPECT_EQ(PlaySoundA(image(MakeWavMs(50)), nullptr, SND_SYNC | SND_MEMORY), 1);
     StopSoundRecording();
     ClearRecordedSounds();
+    std::vector<unsigned char> malformed = MakeWavMs(50);
+    std::memcpy(malformed.data() + 8, "AVI ", 4);
+    EXPECT_EQ(PlaySoundA(image(malformed), nullptr, SND_ASYNC | SND_MEMORY), 0);
+    EXPECT_EQ(sndPlaySoundA("/no/such/sound.wav", SND_ASYNC), 0);
+    EXPECT_EQ(PlaySoundA(nullptr, nullptr, 0), 1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened by a call that plays nothing";
+    EXPECT_EQ(threadCount(), threads);
+
     expectPlayedWhole(4410);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    expectPlayedWhole(8820);
+    CloseSoundDevice();
+    EXPECT_EQ(threadCount(), threads);
 }
 
 // Without the sound library, or with one that lacks a call the player makes,
@@ -378,7 +355,6 @@ TEST(SoundDeviceMissing, LibraryOrCallMissing) {
         ASSERT_EQ(PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY), 1);  // a device, so the failure is told
         ::testing::internal::CaptureStderr();
         const bool opened = OpenSoundDeviceFrom(c.library);
-        PrepareSoundDevice();
         const BOOL async = PlaySoundA(image(wav), nullptr, SND_ASYNC | SND_MEMORY);
         const BOOL sync = PlaySoundA(image(wav), nullptr, SND_SYNC | SND_MEMORY);
         const std::string said = ::testing::internal::GetCapturedStderr();
