@@ -119,7 +119,7 @@ void TKolvarieDremataMainForm::buildForm() {
     TimerOpoznienie = new TTimer(this);
     TimerOpoznienie->Name = "TimerOpoznienie";
     TimerOpoznienie->Enabled = false;
-    TimerOpoznienie->Interval = 200;
+    TimerOpoznienie->Interval = ArrowThrottleMs;
     TimerOpoznienie->OnTimer = Closure(this, &TKolvarieDremataMainForm::TimerOpoznienieTimer);
 }
 
@@ -221,7 +221,6 @@ void TKolvarieDremataMainForm::FormShow(TObject*) {
     PCenter->Visible = false;
     sizedInfo("Proszę wpisać brakujące litery.");
     waitDivided(tsInstruction, 5);
-    TimerOpoznienie->Interval = 200;
     TimerSec->Enabled = true;
     play("Proszę wpisać brakujące litery.wav");
     if (p.touchScreen) {
@@ -295,7 +294,7 @@ void TKolvarieDremataMainForm::FormResize(TObject*) {
 
 void TKolvarieDremataMainForm::FormClose(TObject*, TCloseAction&) {
     TimerSec->Enabled = false;
-    TimerOpoznienie->Enabled = false;
+    endRunDown();
     scenario.closeLevel();
     scenario.closeTraining();
     const TRN_RESULTS& r = scenario.trainingResults;

@@ -211,6 +211,15 @@ private:
     void freeTrainingControls(bool withBoldWords);
     void freeControl(int index);
 
+    // TimerOpoznienie serves two roles: the cursor keys' throttle, enabled
+    // by a cursor move, and the steps of the time-over clock's run-down.
+    static constexpr unsigned ArrowThrottleMs = 200;
+    static constexpr unsigned RunDownStepMs = 15;
+    // Every way the run-down ends comes here (its last step, the end of the
+    // time-over wait, a state left, the close): the timer stops and is the
+    // throttle again, so the next cursor move waits 200 ms whatever the way.
+    void endRunDown();
+
     // Ticks of single states.
     void tickAnswering();
     void tickTimeOver();

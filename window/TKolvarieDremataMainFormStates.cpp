@@ -217,7 +217,7 @@ void TKolvarieDremataMainForm::startTimeOver() {
     clock->Top = (Height - clock->getSize()) / 2;
     clock->Visible = false;
     infoLabel()->Caption = "";
-    TimerOpoznienie->Interval = 15;
+    TimerOpoznienie->Interval = RunDownStepMs;
     TimerOpoznienie->Enabled = true;
 }
 
@@ -234,8 +234,7 @@ void TKolvarieDremataMainForm::tickTimeOver() {
         return;
     }
     PCenter->Visible = true;
-    TimerOpoznienie->Enabled = false;
-    TimerOpoznienie->Interval = 200;
+    endRunDown();
     showCorrectAnswer(5);
     feedback(4);
     play("prawidłowe wykonanie.wav");
@@ -244,10 +243,8 @@ void TKolvarieDremataMainForm::tickTimeOver() {
 void TKolvarieDremataMainForm::TimerOpoznienieTimer(TObject*) {
     CThisCwiczenie& e = scenario.exercise;
     if (!controlBar || e.state != tsTimeOver) {
-        // Also ends a run-down cut short, so that the cursor keys get their
-        // 200 ms throttle back.
-        TimerOpoznienie->Enabled = false;
-        TimerOpoznienie->Interval = 200;
+        // The throttle's period is over, or a run-down was cut short.
+        endRunDown();
         return;
     }
     e.addAnimationTicks(1);
@@ -256,8 +253,13 @@ void TKolvarieDremataMainForm::TimerOpoznienieTimer(TObject*) {
         timeOverClock()->setFraction(clockFraction);
     } else {
         timeOverClock()->setFraction(0.0f);
-        TimerOpoznienie->Enabled = false;
+        endRunDown();
     }
+}
+
+void TKolvarieDremataMainForm::endRunDown() {
+    TimerOpoznienie->Enabled = false;
+    TimerOpoznienie->Interval = ArrowThrottleMs;
 }
 
 void TKolvarieDremataMainForm::showMessage(const AnsiString& text, int n) {
