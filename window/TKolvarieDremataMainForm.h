@@ -236,6 +236,10 @@ private:
     void waitDivided(int state, int n);
     // The cursor cell's caption, or null when the cursor is on no open cell.
     TLabel* openCursorCell();
+    // Every letter the patient writes into a cell or takes out of one, by
+    // key, mouse or on-screen keyboard: the ready button then shows exactly
+    // while every cell holds a letter.
+    void writeCell(TLabel* cell, const AnsiString& letter);
     // The keyboard over the row of cells, kept inside the window.
     void placeKeyboard(int keysWidth);
     int rowsShown() const;

@@ -44,6 +44,11 @@ TLabel* TKolvarieDremataMainForm::openCursorCell() {
     return cellLabel(row, cell);
 }
 
+void TKolvarieDremataMainForm::writeCell(TLabel* cell, const AnsiString& letter) {
+    cell->Caption = letter;
+    updateReadyButton();
+}
+
 void TKolvarieDremataMainForm::FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
     if (!controlBar) return;
     CThisCwiczenie& e = scenario.exercise;
@@ -97,7 +102,7 @@ void TKolvarieDremataMainForm::FormKeyDown(TObject* Sender, WORD& Key, TShiftSta
         }
     } else if (Key == VK_BACK || Key == VK_DELETE) {
         if (TLabel* cell = openCursorCell()) {
-            cell->Caption = "";
+            writeCell(cell, "");
             if (Key == VK_BACK) cursorLeft();
         }
         updateKeyboardPanel();
@@ -157,9 +162,8 @@ void TKolvarieDremataMainForm::enterLetter(const AnsiString& letter) {
         const AnsiString first = answer.SubString(1, 1);
         if (first == first.UpperCase()) text = text.UpperCase();
     }
-    cell->Caption = text;
+    writeCell(cell, text);
     if (wasEmpty) cursorRight();
-    updateReadyButton();
 }
 
 void TKolvarieDremataMainForm::submitAnswer() {
@@ -196,7 +200,7 @@ void TKolvarieDremataMainForm::PNieClick(TObject*) {
     if (!controlBar || scenario.exercise.state != tsAnswering || !scenario.properties.mouse) return;
     if (scenario.exercise.keyboardActive) return;
     if (TLabel* cell = openCursorCell()) {
-        cell->Caption = "";
+        writeCell(cell, "");
         if (scenario.properties.smoothDelete) cursorLeft();
     }
     updateKeyboardPanel();
@@ -213,7 +217,7 @@ void TKolvarieDremataMainForm::LabelKratkaMouseDown(TObject* Sender, TMouseButto
             PTakClick(Sender);
             // The keyboard's letter may have moved the cursor on: the right
             // click empties the cell clicked, not the cursor's.
-            if (Button == mbRight) cellLabel(r, c)->Caption = "";
+            if (Button == mbRight) writeCell(cellLabel(r, c), "");
             updateKeyboardPanel();
             return;
         }
