@@ -199,16 +199,17 @@ void TKolvarieDremataMainForm::FormShow(TObject*) {
     controlBar->setPanelInfoMode(p.infoBarMode);
     const bool reactionTicked = KolvarieDremataPanelForm ? KolvarieDremataPanelForm->CkCzasReakcji->Checked() : true;
     const bool clock = reactionTicked && p.reactionTime != CBaseProperties::NoLimit;
-    controlBar->setLayout(10, /*speaker*/ false, clock, clock ? 40 : 30, /*boldFeedback*/ true, /*boldButtons*/ true);
+    controlBar->setLayout(ControlPanel::ExerciseLayout, /*speaker*/ false, clock, clock ? 40 : 30,
+                          /*boldFeedback*/ true, /*boldButtons*/ true);
     controlBar->setCursorAll(Cursor);
-    controlBar->setPanelInfoText(1, "Kolvarie, dremata");
+    controlBar->setPanelInfoText(ControlPanel::InfoModule, "Kolvarie, dremata");
     controlBar->setButtonsFontColor(0x0000FF);
     controlBar->setButtonsColor(0xFFFFFF);
     controlBar->setButtonsFrameWidth(3);
-    controlBar->setOnClick(5, Closure(this, &TKolvarieDremataMainForm::PTakClick));
-    controlBar->setOnClick(6, Closure(this, &TKolvarieDremataMainForm::PNieClick));
-    controlBar->setOnClick(7, Closure(this, &TKolvarieDremataMainForm::PGotoweClick));
-    controlBar->showFeedback(5);
+    controlBar->setOnClick(ControlPanel::ClickTak, Closure(this, &TKolvarieDremataMainForm::PTakClick));
+    controlBar->setOnClick(ControlPanel::ClickNie, Closure(this, &TKolvarieDremataMainForm::PNieClick));
+    controlBar->setOnClick(ControlPanel::ClickGotowe, Closure(this, &TKolvarieDremataMainForm::PGotoweClick));
+    controlBar->showFeedback(ControlPanel::FeedbackBlank);
     controlBar->Visible = true;
 
     // No selection in the tempo box gives 0, which would divide every wait
@@ -422,7 +423,7 @@ int TKolvarieDremataMainForm::letterCount(int row) {
 }
 
 void TKolvarieDremataMainForm::feedback(int kind) {
-    if (kind == 5 || scenario.properties.visualFeedback) controlBar->showFeedback(kind);
+    if (kind == ControlPanel::FeedbackBlank || scenario.properties.visualFeedback) controlBar->showFeedback(kind);
 }
 
 void TKolvarieDremataMainForm::play(const char* name) {

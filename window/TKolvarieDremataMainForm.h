@@ -226,7 +226,8 @@ private:
     void afterWrongAnswer();
     void tickBetweenTasks();
     bool trainingTimeOver() const;
-    // Shows caption `kind` on the bar: 0 to 4 only with visual feedback.
+    // Shows caption `kind` on the bar; all but the blank only with visual
+    // feedback.
     void feedback(int kind);
     // Plays an archive sound with auditory feedback on.
     void play(const char* name);

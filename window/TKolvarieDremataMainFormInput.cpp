@@ -62,7 +62,7 @@ void TKolvarieDremataMainForm::FormKeyDown(TObject* Sender, WORD& Key, TShiftSta
             Close();
             return;
         }
-        feedback(5);
+        feedback(ControlPanel::FeedbackBlank);
         sizedInfo("KONIEC TRENINGU");
         showMessage("KONIEC TRENINGU", 7);
         e.state = tsEnding;

@@ -48,7 +48,7 @@ bool TKolvarieDremataMainForm::evaluateWhole() {
     } else {
         markErrors();
     }
-    feedback(e.correct ? 0 : 1);
+    feedback(e.correct ? ControlPanel::FeedbackRight : ControlPanel::FeedbackWrong);
     return true;
 }
 
@@ -60,14 +60,14 @@ bool TKolvarieDremataMainForm::evaluateWithAnalysis() {
     if (e.correct) {
         showCorrectAnswer(5);
         if (scenario.properties.visualFeedback) showRightLabel();
-        feedback(0);
+        feedback(ControlPanel::FeedbackRight);
         for (int r = 0; r < rowsShown(); ++r)
             if (letterCount(r) > 0) placeRowFrame(r, RightMark);
         return true;
     }
     for (int r = 0; r < rowsShown(); ++r)
         for (int c = 0; c < letterCount(r); ++c) shrinkCellMarks(r, c, WrongMark);
-    feedback(1);
+    feedback(ControlPanel::FeedbackWrong);
     return true;
 }
 

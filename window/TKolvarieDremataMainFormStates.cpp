@@ -149,12 +149,12 @@ void TKolvarieDremataMainForm::tickAnswering() {
     int right = 0, wrong = 0;
     scenario.countResults(right, wrong);
     const TDateTime working = (Time() - shownAt) - scenario.pauseTotal;
-    controlBar->setPanelInfoText(2, TimeToStr(working));
-    controlBar->setPanelInfoText(3, TimeToStr(trainingTime() - working));
-    controlBar->setPanelInfoText(4, IntToStr(p.level + 1LL));
-    controlBar->setPanelInfoText(5, IntToStr(right));
-    controlBar->setPanelInfoText(6, IntToStr(wrong));
-    controlBar->setPanelInfoText(7, IntToStr(p.level + 1LL));
+    controlBar->setPanelInfoText(ControlPanel::InfoWorkingTime, TimeToStr(working));
+    controlBar->setPanelInfoText(ControlPanel::InfoTimeLeft, TimeToStr(trainingTime() - working));
+    controlBar->setPanelInfoText(ControlPanel::InfoLevel, IntToStr(p.level + 1LL));
+    controlBar->setPanelInfoText(ControlPanel::InfoRightAnswers, IntToStr(right));
+    controlBar->setPanelInfoText(ControlPanel::InfoWrongAnswers, IntToStr(wrong));
+    controlBar->setPanelInfoText(ControlPanel::InfoLevelNumber, IntToStr(p.level + 1LL));
 }
 
 void TKolvarieDremataMainForm::afterWrongAnswer() {
@@ -163,7 +163,7 @@ void TKolvarieDremataMainForm::afterWrongAnswer() {
     if (e.getCorrections() <= scenario.properties.corrections) {
         sizedInfo("");
         play("proszę poprawić.wav");
-        feedback(3);
+        feedback(ControlPanel::FeedbackPleaseCorrect);
         controlBar->setClockFraction(1.0f);
         e.state = tsBeforeCorrection;
         e.countdown = 1;
@@ -174,7 +174,7 @@ void TKolvarieDremataMainForm::afterWrongAnswer() {
         commitCursor();
     } else {
         showCorrectAnswer(6);
-        feedback(4);
+        feedback(ControlPanel::FeedbackCorrectAnswer);
         play("prawidłowe wykonanie.wav");
     }
 }
@@ -185,7 +185,7 @@ void TKolvarieDremataMainForm::tickBetweenTasks() {
         // The task just answered is not stored: a result is kept only when
         // the training goes on to another task.
         sizedInfo("MINĄŁ CZAS TRENINGU");
-        feedback(5);
+        feedback(ControlPanel::FeedbackBlank);
         waitDivided(tsTrainingOver, 7);
         inputLocked = true;
         return;
@@ -230,13 +230,13 @@ void TKolvarieDremataMainForm::tickTimeOver() {
         sizedInfo("MINĄŁ CZAS");
         // The task panel covers the info label; hidden, the message is seen.
         PCenter->Visible = false;
-        feedback(2);
+        feedback(ControlPanel::FeedbackTimeOver);
         return;
     }
     PCenter->Visible = true;
     endRunDown();
     showCorrectAnswer(5);
-    feedback(4);
+    feedback(ControlPanel::FeedbackCorrectAnswer);
     play("prawidłowe wykonanie.wav");
 }
 
@@ -265,7 +265,7 @@ void TKolvarieDremataMainForm::endRunDown() {
 void TKolvarieDremataMainForm::showMessage(const AnsiString& text, int n) {
     PCenter->Visible = false;
     infoLabel()->Caption = text;
-    feedback(5);
+    feedback(ControlPanel::FeedbackBlank);
     waitDivided(tsMessage, n);
     if (scenario.properties.analysis) clearWrongLetters();
 }
@@ -303,7 +303,7 @@ void TKolvarieDremataMainForm::togglePause() {
         e.setSavedText(infoLabel()->Caption);
         PCenter->Visible = false;
         sizedInfo("PAUZA");
-        feedback(5);
+        feedback(ControlPanel::FeedbackBlank);
     }
 }
 

@@ -116,7 +116,7 @@ bool TKolvarieDremataMainForm::showNextTask() {
     if (!scenario.nextTask()) {
         sizedInfo("KONIEC TRENINGU");
         showMessage("KONIEC TRENINGU", 7);
-        feedback(5);
+        feedback(ControlPanel::FeedbackBlank);
         e.state = tsEnding;
         return false;
     }
