@@ -417,7 +417,7 @@ TLInfo* TKolvarieDremataMainForm::infoLabel() const { return static_cast<TLInfo*
 
 int TKolvarieDremataMainForm::rowsShown() const { return std::clamp(scenario.properties.rowsOnScreen, 0, MaxRows); }
 
-int TKolvarieDremataMainForm::letterCount(int row) {
+int TKolvarieDremataMainForm::letterCount(int row) const {
     if (row < 0 || row >= rowsShown()) return 0;
     return std::min(scenario.exercise.getLetterCount(row), MaxCells);
 }

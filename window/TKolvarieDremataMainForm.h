@@ -149,8 +149,9 @@ public:
     void cursorToFirst();
     bool cursorLeft();
     bool cursorRight();
+    // Also empties the scrambled letters' keyboard once no letter is missing.
     void updateReadyButton();
-    bool allCellsFilled();
+    bool allCellsFilled() const;
 
     // Input.
     void submitAnswer();
@@ -161,6 +162,7 @@ public:
 
     // Judging.
     bool isAnswerCorrect();
+    // rowIsRight, and the row marked done when it is.
     bool isRowCorrect(int row);
     bool evaluateWhole();
     bool evaluateWithAnalysis();
@@ -181,7 +183,7 @@ public:
     TLInfo* infoLabel() const;
     // Cells of a row the window shows: at most 16, none beyond the rows on
     // screen.
-    int letterCount(int row);
+    int letterCount(int row) const;
 
     bool userBreak = false;
     float clockFraction = 1.0f;
@@ -244,8 +246,24 @@ private:
     // The keyboard over the row of cells, kept inside the window.
     void placeKeyboard(int keysWidth);
     int rowsShown() const;
+
+    // A cell holds its letter exactly, case and all; an empty cell never.
+    bool cellIsRight(int row, int cell) const;
+    // Every cell of the row is right; false for a row not on screen.
+    bool rowIsRight(int row) const;
+    // evaluateWhole and evaluateWithAnalysis: wrongState, the wait of a
+    // wrong answer, names the mode.
+    void judge(int wrongState);
+    // Every cell's analysis mark in the colour (shrinkCellMarks).
+    void markCells(TColor colour);
+    // The frame around every row with letters: red for a wrong row until
+    // the answer is shown, else green.
+    void frameRows();
     void placeRowFrame(int row, TColor colour);
     void shrinkCellMarks(int row, int cell, TColor colour);
+
+    // The cursor frame's colour; the analysis marks give it back.
+    static constexpr TColor CursorColor = RGB(241, 248, 7);
 
     bool cursorHiddenByTouch = false;
 };

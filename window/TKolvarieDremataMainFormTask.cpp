@@ -17,7 +17,6 @@
 namespace {
 
 constexpr TColor CellColor = RGB(255, 252, 238);
-constexpr TColor CursorColor = RGB(241, 248, 7);
 constexpr TColor InnerFrameColor = RGB(74, 148, 39);
 
 bool isDigraph(const AnsiString& pair) {
@@ -316,12 +315,17 @@ bool TKolvarieDremataMainForm::cursorRight() {
     return false;
 }
 
-bool TKolvarieDremataMainForm::allCellsFilled() {
+bool TKolvarieDremataMainForm::allCellsFilled() const {
     for (int r = 0; r < rowsShown(); ++r)
         for (int c = 0; c < letterCount(r); ++c)
             if (cellLabel(r, c)->Caption().IsEmpty()) return false;
-    if (scenario.properties.scrambledLetters && kbdPanel) kbdPanel->setKeys("", true);
     return true;
 }
 
-void TKolvarieDremataMainForm::updateReadyButton() { controls[ReadyButton]->Visible = allCellsFilled(); }
+void TKolvarieDremataMainForm::updateReadyButton() {
+    const bool filled = allCellsFilled();
+    // No letter is missing any more: the scrambled letters' keyboard has
+    // none to offer.
+    if (filled && scenario.properties.scrambledLetters && kbdPanel) kbdPanel->setKeys("", true);
+    controls[ReadyButton]->Visible = filled;
+}
