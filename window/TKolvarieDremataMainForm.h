@@ -222,11 +222,28 @@ private:
     // throttle again, so the next cursor move waits 200 ms whatever the way.
     void endRunDown();
 
-    // Ticks of single states.
+    // The steps of the states' ticks.
     void tickAnswering();
     void tickTimeOver();
+    // The wait after a wrong answer is over: a correction, or the answer.
     void afterWrongAnswer();
     void tickBetweenTasks();
+    // The answer submitted is judged in the settings' mode.
+    void judgeAnswer();
+    void closeAfterEnding();
+    void startCorrection();
+    void endInstruction();
+    void endLevelMessage();
+    // After a message the patient answers, with the task panel back.
+    void backToAnswering();
+    // Counts a wait down; true once it has run out.
+    bool countedOut();
+    // A tick that only waits: the second is kept out of the task's own
+    // time, then counted down.
+    bool waitedOut();
+    // waitedOut for a message band: the task panel, which covers the info
+    // label, stays hidden while the message counts down.
+    bool messageWaitedOut();
     bool trainingTimeOver() const;
     // Shows caption `kind` on the bar; all but the blank only with visual
     // feedback.

@@ -39,94 +39,99 @@ void showVerdict(TLabel* label, const char* caption, TColor colour, int windowWi
 
 void TKolvarieDremataMainForm::TimerSecTimer(TObject*) {
     if (!controlBar) return;
-    CThisCwiczenie& e = scenario.exercise;
-    // A tick that only waits keeps the second out of the task's own time.
-    auto excl = [&e] { e.addExcludedTime(OneSecond); };
-    auto expired = [&e] { return --e.countdown < 0; };
-    // A message band: the task panel, which covers the info label, stays
-    // hidden while the message counts down.
-    auto message = [&](auto onExpiry) {
-        excl();
-        PCenter->Visible = false;
-        if (expired()) onExpiry();
-    };
-    // After a message the patient answers, with the task panel back.
-    auto answerNext = [&](auto putUp) {
-        return [this, &e, putUp] {
-            e.state = tsAnswering;
-            PCenter->Visible = true;
-            (this->*putUp)();
-        };
-    };
-    switch (e.state) {
+    switch (scenario.exercise.state) {
         case tsAnswering:
             tickAnswering();
             break;
         case tsPaused:
-            scenario.addPauseTime(OneSecond, e);
+            scenario.addPauseTime(OneSecond, scenario.exercise);
             break;
         case tsWrongDetection:
-            excl();
-            if (expired()) afterWrongAnswer();
-            break;
         case tsWrongAnalysis:
-            excl();
-            if (expired()) {
-                clearWrongLetters();
-                afterWrongAnswer();
-            }
+            if (waitedOut()) afterWrongAnswer();
             break;
         case tsMessage:
-            message([this] { tickBetweenTasks(); });
+            if (messageWaitedOut()) tickBetweenTasks();
             break;
         case tsSubmitted:
-            excl();
-            if (expired()) {
-                e.correct = isAnswerCorrect();
-                if (scenario.properties.analysis)
-                    evaluateWithAnalysis();
-                else
-                    evaluateWhole();
-            }
+            if (waitedOut()) judgeAnswer();
             break;
         case tsAnswerShown:
-            excl();
-            if (expired()) showMessage("", 0);
+            if (waitedOut()) showMessage("", 0);
             break;
         case tsTimeOver:
             tickTimeOver();
             break;
         case tsEnding:
-            message([this, &e] {
-                e.state = tsAnswering;
-                Close();
-            });
+            if (messageWaitedOut()) closeAfterEnding();
             break;
         case tsBeforeCorrection:
-            if (expired()) {
-                controlBar->setClockFraction(1.0f);
-                // The net task time, and with it the reaction time, starts
-                // again from zero.
-                e.setStartTime(Time() - e.getExcludedTime());
-                e.state = tsAnswering;
-                PCenter->Visible = true;
-                controlBar->restoreControls(true);
-                updateKeyboardPanel();
-            }
+            if (countedOut()) startCorrection();
             break;
         case tsInstruction:
-            message(answerNext(&TKolvarieDremataMainForm::showNextTask));
+            if (messageWaitedOut()) endInstruction();
             break;
         case tsTrainingOver:
             PCenter->Visible = false;
-            if (expired()) Close();
+            if (countedOut()) Close();
             break;
         case tsLevelMessage:
-            message(answerNext(&TKolvarieDremataMainForm::storeResultAndShowNext));
+            if (messageWaitedOut()) endLevelMessage();
             break;
         default:
             break;
     }
+}
+
+bool TKolvarieDremataMainForm::countedOut() { return --scenario.exercise.countdown < 0; }
+
+bool TKolvarieDremataMainForm::waitedOut() {
+    scenario.exercise.addExcludedTime(OneSecond);
+    return countedOut();
+}
+
+bool TKolvarieDremataMainForm::messageWaitedOut() {
+    PCenter->Visible = false;
+    return waitedOut();
+}
+
+void TKolvarieDremataMainForm::backToAnswering() {
+    scenario.exercise.state = tsAnswering;
+    PCenter->Visible = true;
+}
+
+void TKolvarieDremataMainForm::endInstruction() {
+    backToAnswering();
+    showNextTask();
+}
+
+void TKolvarieDremataMainForm::endLevelMessage() {
+    backToAnswering();
+    storeResultAndShowNext();
+}
+
+void TKolvarieDremataMainForm::judgeAnswer() {
+    scenario.exercise.correct = isAnswerCorrect();
+    if (scenario.properties.analysis)
+        evaluateWithAnalysis();
+    else
+        evaluateWhole();
+}
+
+void TKolvarieDremataMainForm::closeAfterEnding() {
+    scenario.exercise.state = tsAnswering;
+    Close();
+}
+
+void TKolvarieDremataMainForm::startCorrection() {
+    CThisCwiczenie& e = scenario.exercise;
+    controlBar->setClockFraction(1.0f);
+    // The net task time, and with it the reaction time, starts again from
+    // zero.
+    e.setStartTime(Time() - e.getExcludedTime());
+    backToAnswering();
+    controlBar->restoreControls(true);
+    updateKeyboardPanel();
 }
 
 bool TKolvarieDremataMainForm::trainingTimeOver() const {
@@ -159,6 +164,7 @@ void TKolvarieDremataMainForm::tickAnswering() {
 
 void TKolvarieDremataMainForm::afterWrongAnswer() {
     CThisCwiczenie& e = scenario.exercise;
+    if (e.state == tsWrongAnalysis) clearWrongLetters();
     e.incrementCorrections();
     if (e.getCorrections() <= scenario.properties.corrections) {
         sizedInfo("");
@@ -180,7 +186,6 @@ void TKolvarieDremataMainForm::afterWrongAnswer() {
 }
 
 void TKolvarieDremataMainForm::tickBetweenTasks() {
-    CThisCwiczenie& e = scenario.exercise;
     if (trainingTimeOver()) {
         // The task just answered is not stored: a result is kept only when
         // the training goes on to another task.
@@ -190,8 +195,7 @@ void TKolvarieDremataMainForm::tickBetweenTasks() {
         inputLocked = true;
         return;
     }
-    e.state = tsAnswering;
-    PCenter->Visible = true;
+    backToAnswering();
     if (scenario.properties.levelChangeInfo && scenario.levelChangeCode != 0) {
         PCenter->Visible = false;
         waitDivided(tsLevelMessage, 7);
@@ -222,10 +226,8 @@ void TKolvarieDremataMainForm::startTimeOver() {
 }
 
 void TKolvarieDremataMainForm::tickTimeOver() {
-    CThisCwiczenie& e = scenario.exercise;
-    if (e.countdown == 2) play("minął czas.wav");
-    e.addExcludedTime(OneSecond);
-    if (--e.countdown >= 0) {
+    if (scenario.exercise.countdown == 2) play("minął czas.wav");
+    if (!waitedOut()) {
         timeOverClock()->Visible = false;
         sizedInfo("MINĄŁ CZAS");
         // The task panel covers the info label; hidden, the message is seen.
