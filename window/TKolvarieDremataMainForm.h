@@ -254,7 +254,15 @@ private:
     void sizedInfo(const AnsiString& text);
     // countdown := n / tempo.
     void waitDivided(int state, int n);
-    // The cursor cell's caption, or null when the cursor is on no open cell.
+    // The keys by kind: Esc; the keys the on-screen keyboard takes (true
+    // when it took the key); the keys that write or erase letters (true for
+    // one of them); the arrows, the tempo, skip and diagnostics keys.
+    void escapeKey();
+    bool keyToKbdPanel(TObject* Sender, WORD& Key, TShiftState Shift);
+    bool letterKey(WORD key, TShiftState shift);
+    void controlKey(WORD key);
+    bool mouseAnswers() const;
+    // The cursor cell's label, or null when the cursor is on no open cell.
     TLabel* openCursorCell();
     // Every letter the patient writes into a cell or takes out of one, by
     // key, mouse or on-screen keyboard: the ready button then shows exactly
@@ -263,6 +271,20 @@ private:
     // The keyboard over the row of cells, kept inside the window.
     void placeKeyboard(int keysWidth);
     int rowsShown() const;
+
+    // The steps of showNextTask: the last task's screen cleared, the new
+    // one laid out row by row, the cursor and buttons for answering.
+    void clearTaskScreen();
+    void layOutTask();
+    void layOutCells(int row, int top);
+    void layOutRowTexts(int row, int y1, int y2, int textHeight);
+    void startAnswering();
+    // "KONIEC TRENINGU", then the window closes (Esc, no task left).
+    void showEnding();
+    // The task panel's ready, yes and no buttons.
+    void hideTaskButtons();
+    // The bar's TAK, NIE and GOTOWE.
+    void setBarButtonsVisible(bool visible);
 
     // A cell holds its letter exactly, case and all; an empty cell never.
     bool cellIsRight(int row, int cell) const;

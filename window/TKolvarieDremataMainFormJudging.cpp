@@ -158,5 +158,5 @@ void TKolvarieDremataMainForm::clearWrongLetters() {
             label->BringToFront();
         }
     updateKeyboardPanel();
-    for (int i = ReadyButton; i <= NoButton; ++i) controls[i]->Visible = false;
+    hideTaskButtons();
 }

@@ -277,8 +277,8 @@ void TKolvarieDremataMainForm::showCorrectAnswer(int n) {
     timeOverClock()->Visible = false;
     PParent->Visible = false;
     LDobrzeZle->Visible = false;
-    for (int i = ReadyButton; i <= NoButton; ++i) controls[i]->Visible = false;
-    for (const char* name : {"PTak", "PNie", "PGotowe"}) controlBar->setButtonVisible(false, name);
+    hideTaskButtons();
+    setBarButtonsVisible(false);
     markErrors();
     for (int r = 0; r < rowsShown(); ++r)
         for (int c = 0; c < letterCount(r); ++c) cellLabel(r, c)->Caption = scenario.exercise.getLetter(c, r);
