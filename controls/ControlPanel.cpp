@@ -19,7 +19,6 @@ constexpr Feedback FeedbackKinds[] = {
     {"PROSZĘ POPRAWIĆ", clBlack},
     {"PRAWIDŁOWE WYKONANIE", clBlack},
 };
-constexpr int BlankFeedback = 5;
 // Every caption takes the size fitted on this one.
 constexpr const char* FittedCaption = "PROSZĘ POPRAWIĆ";
 
@@ -149,10 +148,10 @@ void ControlPanel::showFeedback(int kind) {
     feedback->Font->Size = std::max(1, stop - 1);
     feedback->AutoSize = true;
     feedback->Visible = true;
-    if (kind >= 0 && kind < BlankFeedback) {
+    if (kind >= FeedbackRight && kind < FeedbackBlank) {
         feedback->Caption = FeedbackKinds[kind].caption;
         feedback->Font->Color = FeedbackKinds[kind].colour;
-    } else if (kind == BlankFeedback) {
+    } else if (kind == FeedbackBlank) {
         feedback->Caption = " ";
         feedback->Visible = false;
     }
@@ -229,6 +228,7 @@ void ControlPanel::setButtonsFrameWidth(int width) {
 }
 
 void ControlPanel::setOnClick(int index, TNotifyEvent handler) {
+    // In the order of the Click constants.
     TControl* elements[] = {PDobrze, PZle, PMinalCzas, speaker, PDalej, PTak, PNie, PGotowe, PNext};
     if (index < 0 || index >= static_cast<int>(std::size(elements)) || !elements[index]) return;
     elements[index]->OnClick = std::move(handler);

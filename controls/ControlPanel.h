@@ -29,6 +29,38 @@ struct BarSlot;
 
 class ControlPanel : public TPanel {
 public:
+    // The layout of the exercise window (setLayout): GOTOWE centred, TAK
+    // above NIE right of it.
+    static constexpr int ExerciseLayout = 10;
+
+    // What setOnClick connects.
+    static constexpr int ClickDobrze = 0;
+    static constexpr int ClickZle = 1;
+    static constexpr int ClickMinalCzas = 2;
+    static constexpr int ClickSpeaker = 3;
+    static constexpr int ClickDalej = 4;
+    static constexpr int ClickTak = 5;
+    static constexpr int ClickNie = 6;
+    static constexpr int ClickGotowe = 7;
+    static constexpr int ClickNext = 8;
+
+    // The feedback captions (showFeedback).
+    static constexpr int FeedbackRight = 0;          // "DOBRZE"
+    static constexpr int FeedbackWrong = 1;          // "ŹLE"
+    static constexpr int FeedbackTimeOver = 2;       // "MINĄŁ CZAS"
+    static constexpr int FeedbackPleaseCorrect = 3;  // "PROSZĘ POPRAWIĆ"
+    static constexpr int FeedbackCorrectAnswer = 4;  // "PRAWIDŁOWE WYKONANIE"
+    static constexpr int FeedbackBlank = 5;          // a hidden blank
+
+    // The rows of the status area (setPanelInfoText).
+    static constexpr int InfoModule = 1;
+    static constexpr int InfoWorkingTime = 2;
+    static constexpr int InfoTimeLeft = 3;
+    static constexpr int InfoLevel = 4;
+    static constexpr int InfoRightAnswers = 5;
+    static constexpr int InfoWrongAnswers = 6;
+    static constexpr int InfoLevelNumber = 7;  // the large level number
+
     ControlPanel(TComponent* owner, const AnsiString& archivePath);
     ~ControlPanel() override;
 
@@ -42,12 +74,11 @@ public:
     void setButtonsFontColor(TColor colour);
     void setButtonsColor(TColor colour);
     void setButtonsFrameWidth(int width);
-    // 0 PDobrze, 1 PZle, 2 PMinalCzas, 3 the speaker, 4 PDalej, 5 PTak,
-    // 6 PNie, 7 PGotowe, 8 PNext; nothing for another index or a missing one.
+    // index one of the Click constants; nothing for another index or an
+    // element the layout does not have.
     void setOnClick(int index, TNotifyEvent handler);
-    // 0 "DOBRZE", 1 "ŹLE", 2 "MINĄŁ CZAS", 3 "PROSZĘ POPRAWIĆ",
-    // 4 "PRAWIDŁOWE WYKONANIE", 5 a hidden blank: hides every control and
-    // shows the caption in their place.
+    // kind one of the Feedback constants: hides every control and shows the
+    // caption in their place.
     void showFeedback(int kind);
     void removeFeedback();
     // all: every control back and every mark cleared; otherwise only those
@@ -73,8 +104,7 @@ public:
     void createPanelInfo();
     void createPanelInfoRow(int row, const AnsiString& caption);
     void applyPanelInfoMode(int mode);
-    // Rows 1 module, 2 working time, 3 time left, 4 level, 5 right answers,
-    // 6 wrong answers, 7 the large level number.
+    // row one of the Info constants.
     void setPanelInfoText(int row, const AnsiString& text);
 
     bool boldFeedback = false;

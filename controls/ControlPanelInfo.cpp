@@ -8,7 +8,6 @@
 namespace {
 
 constexpr TColor StatusColor = static_cast<TColor>(0xD1A883);
-constexpr int LevelNumberRow = 7;
 
 struct Row {
     TLabel* ControlPanel::*caption;
@@ -61,7 +60,7 @@ void ControlPanel::setPanelInfoMode(int mode) {
 void ControlPanel::buildPanelInfo() {
     if (!panelInfoShown) return;
     createPanelInfo();
-    for (int row = 1; row <= LevelNumberRow; ++row) createPanelInfoRow(row, RowCaptions[row - 1]);
+    for (int row = InfoModule; row <= InfoLevelNumber; ++row) createPanelInfoRow(row, RowCaptions[row - 1]);
     applyPanelInfoMode(panelInfoMode);
 }
 
@@ -85,7 +84,7 @@ void ControlPanel::createPanelInfo() {
 }
 
 void ControlPanel::createPanelInfoRow(int row, const AnsiString& caption) {
-    if (!PanelInfo || row < 1 || row > LevelNumberRow) return;
+    if (!PanelInfo || row < InfoModule || row > InfoLevelNumber) return;
     const TWinControl* window = Parent;
     const int windowHeight = window ? window->Height() : Height();
     const RowFont font = rowFont(windowHeight);
@@ -93,7 +92,7 @@ void ControlPanel::createPanelInfoRow(int row, const AnsiString& caption) {
     const int top = windowHeight <= 600   ? ch / 64 + (ph / 7 + 1) * (row - 1)
                     : windowHeight <= 768 ? ch / 32 + (ph / 7 + 1) * (row - 1)
                                           : ch / 16 + ((row - 1) * ph) / 7;
-    if (row == LevelNumberRow) {
+    if (row == InfoLevelNumber) {
         LabelLevelNumber = new TLabel(PanelInfo);
         LabelLevelNumber->Name = "LabelLevelNumber";
         LabelLevelNumber->Parent = PanelInfo;
@@ -143,7 +142,7 @@ void ControlPanel::applyPanelInfoMode(int mode) {
 }
 
 void ControlPanel::setPanelInfoText(int row, const AnsiString& text) {
-    if (row < 1 || row > LevelNumberRow) return;
-    TLabel* label = row == LevelNumberRow ? LabelLevelNumber : this->*Rows[row - 1].value;
+    if (row < InfoModule || row > InfoLevelNumber) return;
+    TLabel* label = row == InfoLevelNumber ? LabelLevelNumber : this->*Rows[row - 1].value;
     if (label) label->Caption = text;
 }

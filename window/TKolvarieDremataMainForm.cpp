@@ -119,7 +119,7 @@ void TKolvarieDremataMainForm::buildForm() {
     TimerOpoznienie = new TTimer(this);
     TimerOpoznienie->Name = "TimerOpoznienie";
     TimerOpoznienie->Enabled = false;
-    TimerOpoznienie->Interval = 200;
+    TimerOpoznienie->Interval = ArrowThrottleMs;
     TimerOpoznienie->OnTimer = Closure(this, &TKolvarieDremataMainForm::TimerOpoznienieTimer);
 }
 
@@ -199,16 +199,17 @@ void TKolvarieDremataMainForm::FormShow(TObject*) {
     controlBar->setPanelInfoMode(p.infoBarMode);
     const bool reactionTicked = KolvarieDremataPanelForm ? KolvarieDremataPanelForm->CkCzasReakcji->Checked() : true;
     const bool clock = reactionTicked && p.reactionTime != CBaseProperties::NoLimit;
-    controlBar->setLayout(10, /*speaker*/ false, clock, clock ? 40 : 30, /*boldFeedback*/ true, /*boldButtons*/ true);
+    controlBar->setLayout(ControlPanel::ExerciseLayout, /*speaker*/ false, clock, clock ? 40 : 30,
+                          /*boldFeedback*/ true, /*boldButtons*/ true);
     controlBar->setCursorAll(Cursor);
-    controlBar->setPanelInfoText(1, "Kolvarie, dremata");
+    controlBar->setPanelInfoText(ControlPanel::InfoModule, "Kolvarie, dremata");
     controlBar->setButtonsFontColor(0x0000FF);
     controlBar->setButtonsColor(0xFFFFFF);
     controlBar->setButtonsFrameWidth(3);
-    controlBar->setOnClick(5, Closure(this, &TKolvarieDremataMainForm::PTakClick));
-    controlBar->setOnClick(6, Closure(this, &TKolvarieDremataMainForm::PNieClick));
-    controlBar->setOnClick(7, Closure(this, &TKolvarieDremataMainForm::PGotoweClick));
-    controlBar->showFeedback(5);
+    controlBar->setOnClick(ControlPanel::ClickTak, Closure(this, &TKolvarieDremataMainForm::PTakClick));
+    controlBar->setOnClick(ControlPanel::ClickNie, Closure(this, &TKolvarieDremataMainForm::PNieClick));
+    controlBar->setOnClick(ControlPanel::ClickGotowe, Closure(this, &TKolvarieDremataMainForm::PGotoweClick));
+    controlBar->showFeedback(ControlPanel::FeedbackBlank);
     controlBar->Visible = true;
 
     // No selection in the tempo box gives 0, which would divide every wait
@@ -221,7 +222,6 @@ void TKolvarieDremataMainForm::FormShow(TObject*) {
     PCenter->Visible = false;
     sizedInfo("Proszę wpisać brakujące litery.");
     waitDivided(tsInstruction, 5);
-    TimerOpoznienie->Interval = 200;
     TimerSec->Enabled = true;
     play("Proszę wpisać brakujące litery.wav");
     if (p.touchScreen) {
@@ -295,7 +295,7 @@ void TKolvarieDremataMainForm::FormResize(TObject*) {
 
 void TKolvarieDremataMainForm::FormClose(TObject*, TCloseAction&) {
     TimerSec->Enabled = false;
-    TimerOpoznienie->Enabled = false;
+    endRunDown();
     scenario.closeLevel();
     scenario.closeTraining();
     const TRN_RESULTS& r = scenario.trainingResults;
@@ -417,13 +417,13 @@ TLInfo* TKolvarieDremataMainForm::infoLabel() const { return static_cast<TLInfo*
 
 int TKolvarieDremataMainForm::rowsShown() const { return std::clamp(scenario.properties.rowsOnScreen, 0, MaxRows); }
 
-int TKolvarieDremataMainForm::letterCount(int row) {
+int TKolvarieDremataMainForm::letterCount(int row) const {
     if (row < 0 || row >= rowsShown()) return 0;
     return std::min(scenario.exercise.getLetterCount(row), MaxCells);
 }
 
 void TKolvarieDremataMainForm::feedback(int kind) {
-    if (kind == 5 || scenario.properties.visualFeedback) controlBar->showFeedback(kind);
+    if (kind == ControlPanel::FeedbackBlank || scenario.properties.visualFeedback) controlBar->showFeedback(kind);
 }
 
 void TKolvarieDremataMainForm::play(const char* name) {

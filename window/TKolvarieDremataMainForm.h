@@ -150,8 +150,9 @@ public:
     void cursorToFirst();
     bool cursorLeft();
     bool cursorRight();
+    // Also empties the scrambled letters' keyboard once no letter is missing.
     void updateReadyButton();
-    bool allCellsFilled();
+    bool allCellsFilled() const;
 
     // Input.
     void submitAnswer();
@@ -162,6 +163,7 @@ public:
 
     // Judging.
     bool isAnswerCorrect();
+    // rowIsRight, and the row marked done when it is.
     bool isRowCorrect(int row);
     bool evaluateWhole();
     bool evaluateWithAnalysis();
@@ -182,7 +184,7 @@ public:
     TLInfo* infoLabel() const;
     // Cells of a row the window shows: at most 16, none beyond the rows on
     // screen.
-    int letterCount(int row);
+    int letterCount(int row) const;
 
     bool userBreak = false;
     float clockFraction = 1.0f;
@@ -212,13 +214,40 @@ private:
     void freeTrainingControls(bool withBoldWords);
     void freeControl(int index);
 
-    // Ticks of single states.
+    // TimerOpoznienie serves two roles: the cursor keys' throttle, enabled
+    // by a cursor move, and the steps of the time-over clock's run-down.
+    static constexpr unsigned ArrowThrottleMs = 200;
+    static constexpr unsigned RunDownStepMs = 15;
+    // Every way the run-down ends comes here (its last step, the end of the
+    // time-over wait, a state left, the close): the timer stops and is the
+    // throttle again, so the next cursor move waits 200 ms whatever the way.
+    void endRunDown();
+
+    // The steps of the states' ticks.
     void tickAnswering();
     void tickTimeOver();
+    // The wait after a wrong answer is over: a correction, or the answer.
     void afterWrongAnswer();
     void tickBetweenTasks();
+    // The answer submitted is judged in the settings' mode.
+    void judgeAnswer();
+    void closeAfterEnding();
+    void startCorrection();
+    void endInstruction();
+    void endLevelMessage();
+    // After a message the patient answers, with the task panel back.
+    void backToAnswering();
+    // Counts a wait down; true once it has run out.
+    bool countedOut();
+    // A tick that only waits: the second is kept out of the task's own
+    // time, then counted down.
+    bool waitedOut();
+    // waitedOut for a message band: the task panel, which covers the info
+    // label, stays hidden while the message counts down.
+    bool messageWaitedOut();
     bool trainingTimeOver() const;
-    // Shows caption `kind` on the bar: 0 to 4 only with visual feedback.
+    // Shows caption `kind` on the bar; all but the blank only with visual
+    // feedback.
     void feedback(int kind);
     // Plays an archive sound with auditory feedback on.
     void play(const char* name);
@@ -226,13 +255,55 @@ private:
     void sizedInfo(const AnsiString& text);
     // countdown := n / tempo.
     void waitDivided(int state, int n);
-    // The cursor cell's caption, or null when the cursor is on no open cell.
+    // The keys by kind: Esc; the keys the on-screen keyboard takes (true
+    // when it took the key); the keys that write or erase letters (true for
+    // one of them); the arrows, the tempo, skip and diagnostics keys.
+    void escapeKey();
+    bool keyToKbdPanel(TObject* Sender, WORD& Key, TShiftState Shift);
+    bool letterKey(WORD key, TShiftState shift);
+    void controlKey(WORD key);
+    bool mouseAnswers() const;
+    // The cursor cell's label, or null when the cursor is on no open cell.
     TLabel* openCursorCell();
+    // Every letter the patient writes into a cell or takes out of one, by
+    // key, mouse or on-screen keyboard: the ready button then shows exactly
+    // while every cell holds a letter.
+    void writeCell(TLabel* cell, const AnsiString& letter);
     // The keyboard over the row of cells, kept inside the window.
     void placeKeyboard(int keysWidth);
     int rowsShown() const;
+
+    // The steps of showNextTask: the last task's screen cleared, the new
+    // one laid out row by row, the cursor and buttons for answering.
+    void clearTaskScreen();
+    void layOutTask();
+    void layOutCells(int row, int top);
+    void layOutRowTexts(int row, int y1, int y2, int textHeight);
+    void startAnswering();
+    // "KONIEC TRENINGU", then the window closes (Esc, no task left).
+    void showEnding();
+    // The task panel's ready, yes and no buttons.
+    void hideTaskButtons();
+    // The bar's TAK, NIE and GOTOWE.
+    void setBarButtonsVisible(bool visible);
+
+    // A cell holds its letter exactly, case and all; an empty cell never.
+    bool cellIsRight(int row, int cell) const;
+    // Every cell of the row is right; false for a row not on screen.
+    bool rowIsRight(int row) const;
+    // evaluateWhole and evaluateWithAnalysis: wrongState, the wait of a
+    // wrong answer, names the mode.
+    void judge(int wrongState);
+    // Every cell's analysis mark in the colour (shrinkCellMarks).
+    void markCells(TColor colour);
+    // The frame around every row with letters: red for a wrong row until
+    // the answer is shown, else green.
+    void frameRows();
     void placeRowFrame(int row, TColor colour);
     void shrinkCellMarks(int row, int cell, TColor colour);
+
+    // The cursor frame's colour; the analysis marks give it back.
+    static constexpr TColor CursorColor = RGB(241, 248, 7);
 
     bool cursorHiddenByTouch = false;
 };

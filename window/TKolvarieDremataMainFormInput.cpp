@@ -44,73 +44,94 @@ TLabel* TKolvarieDremataMainForm::openCursorCell() {
     return cellLabel(row, cell);
 }
 
+void TKolvarieDremataMainForm::writeCell(TLabel* cell, const AnsiString& letter) {
+    cell->Caption = letter;
+    updateReadyButton();
+}
+
 void TKolvarieDremataMainForm::FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
     if (!controlBar) return;
-    CThisCwiczenie& e = scenario.exercise;
-    CThisProperties& p = scenario.properties;
-    if (e.state == tsPaused && Key != VK_ESCAPE && Key != VK_PAUSE) return;
+    const int state = scenario.exercise.state;
+    if (state == tsPaused && Key != VK_ESCAPE && Key != VK_PAUSE) return;
     if (inputLocked) return;
     if (Key == VK_ESCAPE) {
-        userBreak = true;
-        infoPanel->Visible = false;
-        if (e.state == tsEnding) {
-            Close();
-            return;
-        }
-        feedback(5);
-        sizedInfo("KONIEC TRENINGU");
-        showMessage("KONIEC TRENINGU", 7);
-        e.state = tsEnding;
+        escapeKey();
         return;
     }
-    if (e.state != tsAnswering && e.state != tsPaused) return;
+    if (state != tsAnswering && state != tsPaused) return;
     if (Key == VK_PAUSE) {
         togglePause();
         return;
     }
-    if (p.keyboard == 0) return;
+    if (scenario.properties.keyboard == 0) return;
+    if (keyToKbdPanel(Sender, Key, Shift)) return;
+    if (Key == VK_RETURN) {
+        submitAnswer();
+        return;
+    }
+    if (!letterKey(Key, Shift)) controlKey(Key);
+    // The dialogs of the control keys run their own loops; the training may
+    // have closed.
+    if (controlBar) updateReadyButton();
+}
+
+void TKolvarieDremataMainForm::escapeKey() {
+    userBreak = true;
+    infoPanel->Visible = false;
+    if (scenario.exercise.state == tsEnding)
+        Close();
+    else
+        showEnding();
+}
+
+bool TKolvarieDremataMainForm::keyToKbdPanel(TObject* Sender, WORD& Key, TShiftState Shift) {
+    if (!kbdPanel) return false;
+    CThisCwiczenie& e = scenario.exercise;
+    const CThisProperties& p = scenario.properties;
     const bool keyboardHelp = p.missingVowels || p.lettersOnScreen || p.scrambledLetters;
-    if (Key == VK_UP && keyboardHelp && kbdPanel) {
+    if (Key == VK_UP && keyboardHelp) {
         e.keyboardActive = true;
         kbdPanel->keyDown(Sender, Key, Shift);
         BActiveNotifierClick(Sender);
-        return;
+        return true;
     }
-    if (e.keyboardActive && Key != VK_RETURN && kbdPanel) {
-        const WORD key = Key;
-        kbdPanel->keyDown(Sender, Key, Shift);
-        if (key == VK_INSERT || key == VK_NUMPAD0) updateKeyboardPanel();
-        return;
-    }
-    if (isArrow(Key)) {
-        arrowKey(Key);
-    } else if (Key == VK_RETURN) {
-        submitAnswer();
-        return;
-    } else if (Key >= 'A' && Key <= 'Z') {
+    if (!e.keyboardActive || Key == VK_RETURN) return false;
+    const WORD key = Key;
+    kbdPanel->keyDown(Sender, Key, Shift);
+    if (key == VK_INSERT || key == VK_NUMPAD0) updateKeyboardPanel();
+    return true;
+}
+
+bool TKolvarieDremataMainForm::letterKey(WORD key, TShiftState shift) {
+    if (key >= 'A' && key <= 'Z') {
         // One letter per press: a held key repeats its key-down only.
-        if (letterArmed) {
-            letterArmed = false;
-            const AnsiString letter = letterOf(Key, Shift);
-            if (!letter.IsEmpty()) enterLetter(letter);
-            updateKeyboardPanel();
-        }
-    } else if (Key == VK_BACK || Key == VK_DELETE) {
+        if (!letterArmed) return true;
+        letterArmed = false;
+        const AnsiString letter = letterOf(key, shift);
+        if (!letter.IsEmpty()) enterLetter(letter);
+    } else if (key == VK_BACK || key == VK_DELETE) {
         if (TLabel* cell = openCursorCell()) {
-            cell->Caption = "";
-            if (Key == VK_BACK) cursorLeft();
+            writeCell(cell, "");
+            if (key == VK_BACK) cursorLeft();
         }
-        updateKeyboardPanel();
-    } else if (Key == VK_MULTIPLY) {
+    } else {
+        return false;
+    }
+    updateKeyboardPanel();
+    return true;
+}
+
+void TKolvarieDremataMainForm::controlKey(WORD key) {
+    if (isArrow(key)) {
+        arrowKey(key);
+    } else if (key == VK_MULTIPLY) {
         tempo = std::clamp(controlBar->askTempo(tempo), 1, 3);
-        p.tempo = tempo;
-    } else if (Key == VK_ADD) {
+        scenario.properties.tempo = tempo;
+    } else if (key == VK_ADD) {
         showNextTask();
-    } else if (Key == VK_DIVIDE) {
+    } else if (key == VK_DIVIDE) {
         showDiagnostics();
     }
-    // The dialogs above run their own loops; the training may have closed.
-    if (controlBar) updateReadyButton();
 }
 
 void TKolvarieDremataMainForm::FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift) {
@@ -157,9 +178,8 @@ void TKolvarieDremataMainForm::enterLetter(const AnsiString& letter) {
         const AnsiString first = answer.SubString(1, 1);
         if (first == first.UpperCase()) text = text.UpperCase();
     }
-    cell->Caption = text;
+    writeCell(cell, text);
     if (wasEmpty) cursorRight();
-    updateReadyButton();
 }
 
 void TKolvarieDremataMainForm::submitAnswer() {
@@ -175,16 +195,20 @@ void TKolvarieDremataMainForm::submitAnswer() {
     e.countdown = 1 / tempo;
 }
 
-// The three answer buttons act only while the patient answers: a click that
-// arrives during the verdict's wait would submit again or judge a task whose
-// time ran out.
+// The three answer buttons and the cells act only while the patient
+// answers: a click that arrives during the verdict's wait would submit again
+// or judge a task whose time ran out.
+bool TKolvarieDremataMainForm::mouseAnswers() const {
+    return controlBar && scenario.exercise.state == tsAnswering && scenario.properties.mouse;
+}
+
 void TKolvarieDremataMainForm::PGotoweClick(TObject*) {
-    if (!controlBar || scenario.exercise.state != tsAnswering || !scenario.properties.mouse) return;
+    if (!mouseAnswers()) return;
     submitAnswer();
 }
 
 void TKolvarieDremataMainForm::PTakClick(TObject* Sender) {
-    if (!controlBar || scenario.exercise.state != tsAnswering || !scenario.properties.mouse) return;
+    if (!mouseAnswers()) return;
     if (scenario.exercise.keyboardActive && kbdPanel) {
         WORD key = VK_NUMPAD0;
         kbdPanel->keyDown(Sender, key, TShiftState());
@@ -193,18 +217,18 @@ void TKolvarieDremataMainForm::PTakClick(TObject* Sender) {
 }
 
 void TKolvarieDremataMainForm::PNieClick(TObject*) {
-    if (!controlBar || scenario.exercise.state != tsAnswering || !scenario.properties.mouse) return;
+    if (!mouseAnswers()) return;
     if (scenario.exercise.keyboardActive) return;
     if (TLabel* cell = openCursorCell()) {
-        cell->Caption = "";
+        writeCell(cell, "");
         if (scenario.properties.smoothDelete) cursorLeft();
     }
     updateKeyboardPanel();
 }
 
 void TKolvarieDremataMainForm::LabelKratkaMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int, int) {
-    CThisCwiczenie& e = scenario.exercise;
-    if (!controlBar || e.state != tsAnswering || !scenario.properties.mouse) return;
+    if (!mouseAnswers()) return;
+    const CThisCwiczenie& e = scenario.exercise;
     for (int r = 0; r < rowsShown(); ++r)
         for (int c = 0; c < letterCount(r); ++c) {
             if (cellLabel(r, c) != Sender) continue;
@@ -213,7 +237,7 @@ void TKolvarieDremataMainForm::LabelKratkaMouseDown(TObject* Sender, TMouseButto
             PTakClick(Sender);
             // The keyboard's letter may have moved the cursor on: the right
             // click empties the cell clicked, not the cursor's.
-            if (Button == mbRight) cellLabel(r, c)->Caption = "";
+            if (Button == mbRight) writeCell(cellLabel(r, c), "");
             updateKeyboardPanel();
             return;
         }

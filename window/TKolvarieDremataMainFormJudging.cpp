@@ -9,7 +9,6 @@ namespace {
 
 constexpr TColor RightMark = RGB(23, 198, 19);
 constexpr TColor WrongMark = RGB(255, 0, 0);
-constexpr TColor CursorColor = RGB(241, 248, 7);
 constexpr int RowFramePen = 8;
 
 void moveBy(TControl* control, int d) {
@@ -18,14 +17,22 @@ void moveBy(TControl* control, int d) {
 
 }  // namespace
 
-bool TKolvarieDremataMainForm::isRowCorrect(int row) {
+bool TKolvarieDremataMainForm::cellIsRight(int row, int cell) const {
+    return cellLabel(row, cell)->Caption() == scenario.exercise.getLetter(cell, row);
+}
+
+bool TKolvarieDremataMainForm::rowIsRight(int row) const {
     if (row < 0 || row >= rowsShown()) return false;
-    const CThisCwiczenie& e = scenario.exercise;
-    const int n = e.getLetterCount(row);
+    const int n = scenario.exercise.getLetterCount(row);
     // Letters beyond the row's 16 cells can never be typed.
     if (n > MaxCells) return false;
     for (int c = 0; c < n; ++c)
-        if (cellLabel(row, c)->Caption() != e.getLetter(c, row)) return false;
+        if (!cellIsRight(row, c)) return false;
+    return true;
+}
+
+bool TKolvarieDremataMainForm::isRowCorrect(int row) {
+    if (!rowIsRight(row)) return false;
     scenario.exercise.setRowDone(row);
     return true;
 }
@@ -37,38 +44,34 @@ bool TKolvarieDremataMainForm::isAnswerCorrect() {
 }
 
 bool TKolvarieDremataMainForm::evaluateWhole() {
+    judge(tsWrongDetection);
+    return true;
+}
+
+bool TKolvarieDremataMainForm::evaluateWithAnalysis() {
+    judge(tsWrongAnalysis);
+    return true;
+}
+
+void TKolvarieDremataMainForm::judge(int wrongState) {
     CThisCwiczenie& e = scenario.exercise;
-    e.state = tsWrongDetection;
+    const bool analysis = wrongState == tsWrongAnalysis;
+    e.state = wrongState;
     e.countdown = 2;
     giveAnswerFeedback();
     if (e.correct) {
         showCorrectAnswer(5);
         // showCorrectAnswer hides the verdict label; "DOBRZE!" is to be seen.
         if (scenario.properties.visualFeedback) showRightLabel();
+        // The analysis marks are on the cells; the rows get their green
+        // frames as well.
+        if (analysis) frameRows();
+    } else if (analysis) {
+        markCells(WrongMark);
     } else {
         markErrors();
     }
-    feedback(e.correct ? 0 : 1);
-    return true;
-}
-
-bool TKolvarieDremataMainForm::evaluateWithAnalysis() {
-    CThisCwiczenie& e = scenario.exercise;
-    e.state = tsWrongAnalysis;
-    e.countdown = 2;
-    giveAnswerFeedback();
-    if (e.correct) {
-        showCorrectAnswer(5);
-        if (scenario.properties.visualFeedback) showRightLabel();
-        feedback(0);
-        for (int r = 0; r < rowsShown(); ++r)
-            if (letterCount(r) > 0) placeRowFrame(r, RightMark);
-        return true;
-    }
-    for (int r = 0; r < rowsShown(); ++r)
-        for (int c = 0; c < letterCount(r); ++c) shrinkCellMarks(r, c, WrongMark);
-    feedback(1);
-    return true;
+    feedback(e.correct ? ControlPanel::FeedbackRight : ControlPanel::FeedbackWrong);
 }
 
 void TKolvarieDremataMainForm::giveAnswerFeedback() {
@@ -98,7 +101,7 @@ void TKolvarieDremataMainForm::placeRowFrame(int row, TColor colour) {
 void TKolvarieDremataMainForm::shrinkCellMarks(int row, int cell, TColor colour) {
     TShape* outer = outerFrame(row, cell);
     TLabel* label = cellLabel(row, cell);
-    if (label->Caption() != scenario.exercise.getLetter(cell, row)) {
+    if (!cellIsRight(row, cell)) {
         outer->Visible = true;
         outer->BringToFront();
         label->BringToFront();
@@ -108,19 +111,27 @@ void TKolvarieDremataMainForm::shrinkCellMarks(int row, int cell, TColor colour)
     moveBy(label, 2);
 }
 
-void TKolvarieDremataMainForm::markErrors() {
-    if (scenario.properties.analysis) {
-        for (int r = 0; r < rowsShown(); ++r)
-            for (int c = 0; c < letterCount(r); ++c) shrinkCellMarks(r, c, RightMark);
-        return;
-    }
+void TKolvarieDremataMainForm::markCells(TColor colour) {
     for (int r = 0; r < rowsShown(); ++r)
-        for (int c = 0; c < letterCount(r); ++c) outerFrame(r, c)->Visible = false;
+        for (int c = 0; c < letterCount(r); ++c) shrinkCellMarks(r, c, colour);
+}
+
+void TKolvarieDremataMainForm::frameRows() {
     for (int r = 0; r < rowsShown(); ++r) {
         if (letterCount(r) == 0) continue;
         const bool wrong = !isRowCorrect(r) && scenario.exercise.state != tsAnswerShown;
         placeRowFrame(r, wrong ? WrongMark : RightMark);
     }
+}
+
+void TKolvarieDremataMainForm::markErrors() {
+    if (scenario.properties.analysis) {
+        markCells(RightMark);
+        return;
+    }
+    for (int r = 0; r < rowsShown(); ++r)
+        for (int c = 0; c < letterCount(r); ++c) outerFrame(r, c)->Visible = false;
+    frameRows();
 }
 
 void TKolvarieDremataMainForm::clearWrongLetters() {
@@ -129,7 +140,7 @@ void TKolvarieDremataMainForm::clearWrongLetters() {
     for (int r = 0; r < rowsShown(); ++r)
         for (int c = 0; c < letterCount(r); ++c) {
             TLabel* label = cellLabel(r, c);
-            if (label->Caption() != e.getLetter(c, r)) {
+            if (!cellIsRight(r, c)) {
                 label->Caption = "";
                 // The correction starts on the first emptied cell.
                 if (first) {
@@ -147,5 +158,5 @@ void TKolvarieDremataMainForm::clearWrongLetters() {
             label->BringToFront();
         }
     updateKeyboardPanel();
-    for (int i = ReadyButton; i <= NoButton; ++i) controls[i]->Visible = false;
+    hideTaskButtons();
 }

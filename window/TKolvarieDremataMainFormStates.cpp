@@ -39,94 +39,99 @@ void showVerdict(TLabel* label, const char* caption, TColor colour, int windowWi
 
 void TKolvarieDremataMainForm::TimerSecTimer(TObject*) {
     if (!controlBar) return;
-    CThisCwiczenie& e = scenario.exercise;
-    // A tick that only waits keeps the second out of the task's own time.
-    auto excl = [&e] { e.addExcludedTime(OneSecond); };
-    auto expired = [&e] { return --e.countdown < 0; };
-    // A message band: the task panel, which covers the info label, stays
-    // hidden while the message counts down.
-    auto message = [&](auto onExpiry) {
-        excl();
-        PCenter->Visible = false;
-        if (expired()) onExpiry();
-    };
-    // After a message the patient answers, with the task panel back.
-    auto answerNext = [&](auto putUp) {
-        return [this, &e, putUp] {
-            e.state = tsAnswering;
-            PCenter->Visible = true;
-            (this->*putUp)();
-        };
-    };
-    switch (e.state) {
+    switch (scenario.exercise.state) {
         case tsAnswering:
             tickAnswering();
             break;
         case tsPaused:
-            scenario.addPauseTime(OneSecond, e);
+            scenario.addPauseTime(OneSecond, scenario.exercise);
             break;
         case tsWrongDetection:
-            excl();
-            if (expired()) afterWrongAnswer();
-            break;
         case tsWrongAnalysis:
-            excl();
-            if (expired()) {
-                clearWrongLetters();
-                afterWrongAnswer();
-            }
+            if (waitedOut()) afterWrongAnswer();
             break;
         case tsMessage:
-            message([this] { tickBetweenTasks(); });
+            if (messageWaitedOut()) tickBetweenTasks();
             break;
         case tsSubmitted:
-            excl();
-            if (expired()) {
-                e.correct = isAnswerCorrect();
-                if (scenario.properties.analysis)
-                    evaluateWithAnalysis();
-                else
-                    evaluateWhole();
-            }
+            if (waitedOut()) judgeAnswer();
             break;
         case tsAnswerShown:
-            excl();
-            if (expired()) showMessage("", 0);
+            if (waitedOut()) showMessage("", 0);
             break;
         case tsTimeOver:
             tickTimeOver();
             break;
         case tsEnding:
-            message([this, &e] {
-                e.state = tsAnswering;
-                Close();
-            });
+            if (messageWaitedOut()) closeAfterEnding();
             break;
         case tsBeforeCorrection:
-            if (expired()) {
-                controlBar->setClockFraction(1.0f);
-                // The net task time, and with it the reaction time, starts
-                // again from zero.
-                e.setStartTime(Time() - e.getExcludedTime());
-                e.state = tsAnswering;
-                PCenter->Visible = true;
-                controlBar->restoreControls(true);
-                updateKeyboardPanel();
-            }
+            if (countedOut()) startCorrection();
             break;
         case tsInstruction:
-            message(answerNext(&TKolvarieDremataMainForm::showNextTask));
+            if (messageWaitedOut()) endInstruction();
             break;
         case tsTrainingOver:
             PCenter->Visible = false;
-            if (expired()) Close();
+            if (countedOut()) Close();
             break;
         case tsLevelMessage:
-            message(answerNext(&TKolvarieDremataMainForm::storeResultAndShowNext));
+            if (messageWaitedOut()) endLevelMessage();
             break;
         default:
             break;
     }
+}
+
+bool TKolvarieDremataMainForm::countedOut() { return --scenario.exercise.countdown < 0; }
+
+bool TKolvarieDremataMainForm::waitedOut() {
+    scenario.exercise.addExcludedTime(OneSecond);
+    return countedOut();
+}
+
+bool TKolvarieDremataMainForm::messageWaitedOut() {
+    PCenter->Visible = false;
+    return waitedOut();
+}
+
+void TKolvarieDremataMainForm::backToAnswering() {
+    scenario.exercise.state = tsAnswering;
+    PCenter->Visible = true;
+}
+
+void TKolvarieDremataMainForm::endInstruction() {
+    backToAnswering();
+    showNextTask();
+}
+
+void TKolvarieDremataMainForm::endLevelMessage() {
+    backToAnswering();
+    storeResultAndShowNext();
+}
+
+void TKolvarieDremataMainForm::judgeAnswer() {
+    scenario.exercise.correct = isAnswerCorrect();
+    if (scenario.properties.analysis)
+        evaluateWithAnalysis();
+    else
+        evaluateWhole();
+}
+
+void TKolvarieDremataMainForm::closeAfterEnding() {
+    scenario.exercise.state = tsAnswering;
+    Close();
+}
+
+void TKolvarieDremataMainForm::startCorrection() {
+    CThisCwiczenie& e = scenario.exercise;
+    controlBar->setClockFraction(1.0f);
+    // The net task time, and with it the reaction time, starts again from
+    // zero.
+    e.setStartTime(Time() - e.getExcludedTime());
+    backToAnswering();
+    controlBar->restoreControls(true);
+    updateKeyboardPanel();
 }
 
 bool TKolvarieDremataMainForm::trainingTimeOver() const {
@@ -149,21 +154,22 @@ void TKolvarieDremataMainForm::tickAnswering() {
     int right = 0, wrong = 0;
     scenario.countResults(right, wrong);
     const TDateTime working = (Time() - shownAt) - scenario.pauseTotal;
-    controlBar->setPanelInfoText(2, TimeToStr(working));
-    controlBar->setPanelInfoText(3, TimeToStr(trainingTime() - working));
-    controlBar->setPanelInfoText(4, IntToStr(p.level + 1LL));
-    controlBar->setPanelInfoText(5, IntToStr(right));
-    controlBar->setPanelInfoText(6, IntToStr(wrong));
-    controlBar->setPanelInfoText(7, IntToStr(p.level + 1LL));
+    controlBar->setPanelInfoText(ControlPanel::InfoWorkingTime, TimeToStr(working));
+    controlBar->setPanelInfoText(ControlPanel::InfoTimeLeft, TimeToStr(trainingTime() - working));
+    controlBar->setPanelInfoText(ControlPanel::InfoLevel, IntToStr(p.level + 1LL));
+    controlBar->setPanelInfoText(ControlPanel::InfoRightAnswers, IntToStr(right));
+    controlBar->setPanelInfoText(ControlPanel::InfoWrongAnswers, IntToStr(wrong));
+    controlBar->setPanelInfoText(ControlPanel::InfoLevelNumber, IntToStr(p.level + 1LL));
 }
 
 void TKolvarieDremataMainForm::afterWrongAnswer() {
     CThisCwiczenie& e = scenario.exercise;
+    if (e.state == tsWrongAnalysis) clearWrongLetters();
     e.incrementCorrections();
     if (e.getCorrections() <= scenario.properties.corrections) {
         sizedInfo("");
         play("proszę poprawić.wav");
-        feedback(3);
+        feedback(ControlPanel::FeedbackPleaseCorrect);
         controlBar->setClockFraction(1.0f);
         e.state = tsBeforeCorrection;
         e.countdown = 1;
@@ -174,24 +180,22 @@ void TKolvarieDremataMainForm::afterWrongAnswer() {
         commitCursor();
     } else {
         showCorrectAnswer(6);
-        feedback(4);
+        feedback(ControlPanel::FeedbackCorrectAnswer);
         play("prawidłowe wykonanie.wav");
     }
 }
 
 void TKolvarieDremataMainForm::tickBetweenTasks() {
-    CThisCwiczenie& e = scenario.exercise;
     if (trainingTimeOver()) {
         // The task just answered is not stored: a result is kept only when
         // the training goes on to another task.
         sizedInfo("MINĄŁ CZAS TRENINGU");
-        feedback(5);
+        feedback(ControlPanel::FeedbackBlank);
         waitDivided(tsTrainingOver, 7);
         inputLocked = true;
         return;
     }
-    e.state = tsAnswering;
-    PCenter->Visible = true;
+    backToAnswering();
     if (scenario.properties.levelChangeInfo && scenario.levelChangeCode != 0) {
         PCenter->Visible = false;
         waitDivided(tsLevelMessage, 7);
@@ -217,37 +221,32 @@ void TKolvarieDremataMainForm::startTimeOver() {
     clock->Top = (Height - clock->getSize()) / 2;
     clock->Visible = false;
     infoLabel()->Caption = "";
-    TimerOpoznienie->Interval = 15;
+    TimerOpoznienie->Interval = RunDownStepMs;
     TimerOpoznienie->Enabled = true;
 }
 
 void TKolvarieDremataMainForm::tickTimeOver() {
-    CThisCwiczenie& e = scenario.exercise;
-    if (e.countdown == 2) play("minął czas.wav");
-    e.addExcludedTime(OneSecond);
-    if (--e.countdown >= 0) {
+    if (scenario.exercise.countdown == 2) play("minął czas.wav");
+    if (!waitedOut()) {
         timeOverClock()->Visible = false;
         sizedInfo("MINĄŁ CZAS");
         // The task panel covers the info label; hidden, the message is seen.
         PCenter->Visible = false;
-        feedback(2);
+        feedback(ControlPanel::FeedbackTimeOver);
         return;
     }
     PCenter->Visible = true;
-    TimerOpoznienie->Enabled = false;
-    TimerOpoznienie->Interval = 200;
+    endRunDown();
     showCorrectAnswer(5);
-    feedback(4);
+    feedback(ControlPanel::FeedbackCorrectAnswer);
     play("prawidłowe wykonanie.wav");
 }
 
 void TKolvarieDremataMainForm::TimerOpoznienieTimer(TObject*) {
     CThisCwiczenie& e = scenario.exercise;
     if (!controlBar || e.state != tsTimeOver) {
-        // Also ends a run-down cut short, so that the cursor keys get their
-        // 200 ms throttle back.
-        TimerOpoznienie->Enabled = false;
-        TimerOpoznienie->Interval = 200;
+        // The throttle's period is over, or a run-down was cut short.
+        endRunDown();
         return;
     }
     e.addAnimationTicks(1);
@@ -256,14 +255,19 @@ void TKolvarieDremataMainForm::TimerOpoznienieTimer(TObject*) {
         timeOverClock()->setFraction(clockFraction);
     } else {
         timeOverClock()->setFraction(0.0f);
-        TimerOpoznienie->Enabled = false;
+        endRunDown();
     }
+}
+
+void TKolvarieDremataMainForm::endRunDown() {
+    TimerOpoznienie->Enabled = false;
+    TimerOpoznienie->Interval = ArrowThrottleMs;
 }
 
 void TKolvarieDremataMainForm::showMessage(const AnsiString& text, int n) {
     PCenter->Visible = false;
     infoLabel()->Caption = text;
-    feedback(5);
+    feedback(ControlPanel::FeedbackBlank);
     waitDivided(tsMessage, n);
     if (scenario.properties.analysis) clearWrongLetters();
 }
@@ -273,8 +277,8 @@ void TKolvarieDremataMainForm::showCorrectAnswer(int n) {
     timeOverClock()->Visible = false;
     PParent->Visible = false;
     LDobrzeZle->Visible = false;
-    for (int i = ReadyButton; i <= NoButton; ++i) controls[i]->Visible = false;
-    for (const char* name : {"PTak", "PNie", "PGotowe"}) controlBar->setButtonVisible(false, name);
+    hideTaskButtons();
+    setBarButtonsVisible(false);
     markErrors();
     for (int r = 0; r < rowsShown(); ++r)
         for (int c = 0; c < letterCount(r); ++c) cellLabel(r, c)->Caption = scenario.exercise.getLetter(c, r);
@@ -301,7 +305,7 @@ void TKolvarieDremataMainForm::togglePause() {
         e.setSavedText(infoLabel()->Caption);
         PCenter->Visible = false;
         sizedInfo("PAUZA");
-        feedback(5);
+        feedback(ControlPanel::FeedbackBlank);
     }
 }
 

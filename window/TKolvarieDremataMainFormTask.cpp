@@ -17,7 +17,6 @@
 namespace {
 
 constexpr TColor CellColor = RGB(255, 252, 238);
-constexpr TColor CursorColor = RGB(241, 248, 7);
 constexpr TColor InnerFrameColor = RGB(74, 148, 39);
 
 bool isDigraph(const AnsiString& pair) {
@@ -94,15 +93,24 @@ void TKolvarieDremataMainForm::hideAllCells() {
     // the task panel's three buttons.
     for (int i = 0; i <= NoButton; ++i)
         if (controls[i]) controls[i]->Visible = false;
-    for (const char* name : {"PTak", "PNie", "PGotowe"}) controlBar->setButtonVisible(false, name);
+    setBarButtonsVisible(false);
     LDobrzeZle->Visible = false;
 }
 
 bool TKolvarieDremataMainForm::showNextTask() {
-    CThisCwiczenie& e = scenario.exercise;
-    const CThisProperties& p = scenario.properties;
     setupKeyboardPanel();
-    if (p.reactionTime == CBaseProperties::NoLimit)
+    clearTaskScreen();
+    if (!scenario.nextTask()) {
+        showEnding();
+        return false;
+    }
+    layOutTask();
+    startAnswering();
+    return true;
+}
+
+void TKolvarieDremataMainForm::clearTaskScreen() {
+    if (scenario.properties.reactionTime == CBaseProperties::NoLimit)
         controlBar->hideClock();
     else
         controlBar->showClock();
@@ -112,83 +120,104 @@ bool TKolvarieDremataMainForm::showNextTask() {
     delete displayPositions;
     displayPositions = nullptr;
     ShapeLine->Visible = false;
+}
 
-    if (!scenario.nextTask()) {
-        sizedInfo("KONIEC TRENINGU");
-        showMessage("KONIEC TRENINGU", 7);
-        feedback(5);
-        e.state = tsEnding;
-        return false;
-    }
-
-    displayPositions = new CDisplayPositions(Width, *Font(), e);
+void TKolvarieDremataMainForm::layOutTask() {
+    displayPositions = new CDisplayPositions(Width, *Font(), scenario.exercise);
     CDisplayPositions& d = *displayPositions;
     d.resetMetrics();
     d.calculate();
-    const int W = Width, H = Height;
-    const int pen = d.penWidth;
-    const int t = d.cellHeight - 2 * pen - 4;
+    const int H = Height;
+    const int textHeight = d.cellHeight - 2 * d.penWidth - 4;
     const int y1 = 15 * H / 50, y2 = 25 * H / 50;
-    const TFontStyles bold = TFontStyles() << fsBold;
     for (int r = 0; r < rowsShown(); ++r) {
-        const int cellsAt = d.position(r == 0 ? CDisplayPositions::Cells0 : CDisplayPositions::Cells1);
-        for (int c = 0; c < letterCount(r); ++c) {
-            TShape* outer = outerFrame(r, c);
-            outer->Visible = false;
-            outer->SetBounds(cellsAt + c * d.cellStep(), y2 - H / 100, d.cellWidth, d.cellHeight);
-            outer->Pen->Width = pen;
-            outer->Pen->Color = CursorColor;
-            TLabel* label = cellLabel(r, c);
-            label->SetBounds(outer->Left + pen + 2, outer->Top + pen + 2, d.cellWidth - 2 * pen - 4,
-                             d.cellHeight - 2 * pen - 4);
-            label->Font->Size = d.fontSize;
-            label->Font->Style = bold;
-            label->Caption = "";
-            label->Visible = true;
-            TShape* inner = innerFrame(r, c);
-            inner->SetBounds(label->Left - 2, label->Top - 2, label->Width + 4, label->Height + 4);
-            inner->Pen->Width = 2;
-            inner->Pen->Color = InnerFrameColor;
-            inner->Visible = true;
-        }
-        if (r == 0) {
-            setText(leftText(0), e.getFirstPart(), d.fontSize, d.position(CDisplayPositions::FirstPart), y1,
-                    d.widthFirstPart(), t);
-            setText(rightText(0), e.getFirstEnding(), d.fontSize, d.position(CDisplayPositions::FirstEnding), y1,
-                    d.widthFirstEnding(), t);
-        } else if (r == 1) {
-            setText(leftText(1), e.getSecondPart(), d.fontSize, d.position(CDisplayPositions::SecondPart), y2,
-                    d.widthSecondPart(), t);
-            // A full stop or exclamation mark follows the cells it closes.
-            const AnsiString ending = e.getEnding();
-            const bool follows = e.isOneLine() || (letterCount(1) == 0 && (ending == " ." || ending == " !"));
-            const int left = follows
-                                 ? static_cast<int>(d.position(CDisplayPositions::Cells0) + d.widthBoxes(0) + 0.02 * W)
-                                 : d.position(CDisplayPositions::Ending);
-            setText(rightText(1), ending, d.fontSize, left, y2, d.widthEnding(), t);
-        }
-        if (TLabel* word = boldWord(r)) {
-            setText(word, e.getBoldWord(r), d.fontSize,
-                    d.position(r == 0 ? CDisplayPositions::BoldWord0 : CDisplayPositions::BoldWord1), r == 0 ? y1 : y2,
-                    d.widthWord(r), t + 5);
-            word->BringToFront();
-        }
+        layOutCells(r, y2 - H / 100);
+        layOutRowTexts(r, y1, y2, textHeight);
         chooseGivenLetters();
         showGivenLetters(r);
     }
+}
 
+void TKolvarieDremataMainForm::layOutCells(int row, int top) {
+    const CDisplayPositions& d = *displayPositions;
+    const int pen = d.penWidth;
+    const int cellsAt = d.position(row == 0 ? CDisplayPositions::Cells0 : CDisplayPositions::Cells1);
+    const TFontStyles bold = TFontStyles() << fsBold;
+    for (int c = 0; c < letterCount(row); ++c) {
+        TShape* outer = outerFrame(row, c);
+        outer->Visible = false;
+        outer->SetBounds(cellsAt + c * d.cellStep(), top, d.cellWidth, d.cellHeight);
+        outer->Pen->Width = pen;
+        outer->Pen->Color = CursorColor;
+        TLabel* label = cellLabel(row, c);
+        label->SetBounds(outer->Left + pen + 2, outer->Top + pen + 2, d.cellWidth - 2 * pen - 4,
+                         d.cellHeight - 2 * pen - 4);
+        label->Font->Size = d.fontSize;
+        label->Font->Style = bold;
+        label->Caption = "";
+        label->Visible = true;
+        TShape* inner = innerFrame(row, c);
+        inner->SetBounds(label->Left - 2, label->Top - 2, label->Width + 4, label->Height + 4);
+        inner->Pen->Width = 2;
+        inner->Pen->Color = InnerFrameColor;
+        inner->Visible = true;
+    }
+}
+
+void TKolvarieDremataMainForm::layOutRowTexts(int row, int y1, int y2, int textHeight) {
+    const CThisCwiczenie& e = scenario.exercise;
+    const CDisplayPositions& d = *displayPositions;
+    if (row == 0) {
+        setText(leftText(0), e.getFirstPart(), d.fontSize, d.position(CDisplayPositions::FirstPart), y1,
+                d.widthFirstPart(), textHeight);
+        setText(rightText(0), e.getFirstEnding(), d.fontSize, d.position(CDisplayPositions::FirstEnding), y1,
+                d.widthFirstEnding(), textHeight);
+    } else if (row == 1) {
+        setText(leftText(1), e.getSecondPart(), d.fontSize, d.position(CDisplayPositions::SecondPart), y2,
+                d.widthSecondPart(), textHeight);
+        // A full stop or exclamation mark follows the cells it closes.
+        const AnsiString ending = e.getEnding();
+        const bool follows = e.isOneLine() || (letterCount(1) == 0 && (ending == " ." || ending == " !"));
+        const int left = follows
+                             ? static_cast<int>(d.position(CDisplayPositions::Cells0) + d.widthBoxes(0) + 0.02 * Width)
+                             : d.position(CDisplayPositions::Ending);
+        setText(rightText(1), ending, d.fontSize, left, y2, d.widthEnding(), textHeight);
+    }
+    if (TLabel* word = boldWord(row)) {
+        setText(word, e.getBoldWord(row), d.fontSize,
+                d.position(row == 0 ? CDisplayPositions::BoldWord0 : CDisplayPositions::BoldWord1), row == 0 ? y1 : y2,
+                d.widthWord(row), textHeight + 5);
+        word->BringToFront();
+    }
+}
+
+void TKolvarieDremataMainForm::startAnswering() {
+    CThisCwiczenie& e = scenario.exercise;
     e.setActiveRow(0);
     e.activeLetter = 0;
     LDobrzeZle->Visible = false;
-    for (int i = ReadyButton; i <= NoButton; ++i) controls[i]->Visible = false;
-    for (const char* name : {"PTak", "PNie", "PGotowe"}) controlBar->setButtonVisible(true, name);
+    hideTaskButtons();
+    setBarButtonsVisible(true);
     controlBar->restoreControls(true);
     TimerSec->Enabled = true;
-    if (p.scrambledLetters && kbdPanel) kbdPanel->setKeys(scatterKeys(0).c_str(), true);
+    if (scenario.properties.scrambledLetters && kbdPanel) kbdPanel->setKeys(scatterKeys(0).c_str(), true);
     cursorToFirst();
     updateKeyboardPanel();
     letterArmed = true;
-    return true;
+}
+
+void TKolvarieDremataMainForm::showEnding() {
+    sizedInfo("KONIEC TRENINGU");
+    showMessage("KONIEC TRENINGU", 7);
+    scenario.exercise.state = tsEnding;
+}
+
+void TKolvarieDremataMainForm::hideTaskButtons() {
+    for (int i = ReadyButton; i <= NoButton; ++i) controls[i]->Visible = false;
+}
+
+void TKolvarieDremataMainForm::setBarButtonsVisible(bool visible) {
+    for (const char* name : {"PTak", "PNie", "PGotowe"}) controlBar->setButtonVisible(visible, name);
 }
 
 void TKolvarieDremataMainForm::chooseGivenLetters() {
@@ -316,12 +345,17 @@ bool TKolvarieDremataMainForm::cursorRight() {
     return false;
 }
 
-bool TKolvarieDremataMainForm::allCellsFilled() {
+bool TKolvarieDremataMainForm::allCellsFilled() const {
     for (int r = 0; r < rowsShown(); ++r)
         for (int c = 0; c < letterCount(r); ++c)
             if (cellLabel(r, c)->Caption().IsEmpty()) return false;
-    if (scenario.properties.scrambledLetters && kbdPanel) kbdPanel->setKeys("", true);
     return true;
 }
 
-void TKolvarieDremataMainForm::updateReadyButton() { controls[ReadyButton]->Visible = allCellsFilled(); }
+void TKolvarieDremataMainForm::updateReadyButton() {
+    const bool filled = allCellsFilled();
+    // No letter is missing any more: the scrambled letters' keyboard has
+    // none to offer.
+    if (filled && scenario.properties.scrambledLetters && kbdPanel) kbdPanel->setKeys("", true);
+    controls[ReadyButton]->Visible = filled;
+}

@@ -257,7 +257,7 @@ TEST_F(Bar, AFeedbackCaptionTakesTheExtentOfItsTextInItsFittedFont) {
 
 TEST_F(Bar, ATinyBarGetsOnePointCaptionsAndAStatusAreaOfNoHeight) {
     layOut(40, 6, true, 40);
-    bar->showFeedback(0);
+    bar->showFeedback(ControlPanel::FeedbackRight);
     EXPECT_EQ(bar->feedback->Font->Size, 1);
     ASSERT_NE(bar->PanelInfo, nullptr);
     EXPECT_EQ(bar->PanelInfo->Height, 0);
@@ -268,7 +268,7 @@ TEST_F(Bar, MarkedControlsStayHiddenWhenTheBarRestoresItsControls) {
     layOut(1024, 96, true, 40);
     bar->hideClock();
     bar->setButtonVisible(false, "PTak");
-    bar->showFeedback(0);
+    bar->showFeedback(ControlPanel::FeedbackRight);
     bar->restoreControls(false);
     EXPECT_EQ(bar->feedback, nullptr);
     EXPECT_FALSE(bar->clock->Visible);
@@ -281,7 +281,7 @@ TEST_F(Bar, MarkedControlsStayHiddenWhenTheBarRestoresItsControls) {
     EXPECT_EQ(bar->PTak->Tag, 0);
     bar->setButtonVisible(false, "ptak");  // names compare exactly
     EXPECT_TRUE(bar->PTak->Visible);
-    bar->showFeedback(2);
+    bar->showFeedback(ControlPanel::FeedbackTimeOver);
     bar->restoreControls(true);
     for (int i = 0; i < bar->ControlCount; ++i) {
         EXPECT_TRUE(bar->Controls[i]->Visible);
@@ -362,7 +362,7 @@ TEST_F(Bar, CaptionColoursFollowTheButtonsName) {
 
 TEST_F(Bar, ANewLayoutReplacesEverythingAndAnUnknownOneLeavesTheBarEmpty) {
     layOut(1024, 96, true, 40, true);
-    bar->showFeedback(1);
+    bar->showFeedback(ControlPanel::FeedbackWrong);
     layOut(1024, 96, false, 30);
     EXPECT_EQ(bar->clock, nullptr);
     EXPECT_EQ(bar->speaker, nullptr);
@@ -370,22 +370,22 @@ TEST_F(Bar, ANewLayoutReplacesEverythingAndAnUnknownOneLeavesTheBarEmpty) {
     // Three buttons and the status area, nothing left of the first layout.
     EXPECT_EQ(bar->ControlCount, 4);
     int clicked = 0;
-    bar->setOnClick(3, [&](TObject*) { ++clicked; });  // no speaker any more
+    bar->setOnClick(ControlPanel::ClickSpeaker, [&](TObject*) { ++clicked; });  // no speaker any more
     bar->setClockFraction(0.5f);
     bar->hideClock();
-    bar->setPanelInfoText(4, "3");
+    bar->setPanelInfoText(ControlPanel::InfoLevel, "3");
     EXPECT_EQ(bar->LabelLevel->Caption(), AnsiString("3"));
 
     bar->setLayout(15, true, true, 40, false, false);
     EXPECT_EQ(bar->ControlCount, 0);
     EXPECT_EQ(bar->PGotowe, nullptr);
     EXPECT_EQ(bar->PanelInfo, nullptr);
-    bar->setPanelInfoText(4, "3");
+    bar->setPanelInfoText(ControlPanel::InfoLevel, "3");
     bar->applyPanelInfoMode(2);
-    bar->setOnClick(7, [&](TObject*) { ++clicked; });
+    bar->setOnClick(ControlPanel::ClickGotowe, [&](TObject*) { ++clicked; });
     bar->setButtonVisible(false, "PGotowe");
     bar->restoreControls(false);
-    bar->showFeedback(0);  // a caption needs no layout
+    bar->showFeedback(ControlPanel::FeedbackRight);  // a caption needs no layout
     EXPECT_NE(bar->feedback, nullptr);
     EXPECT_FALSE(bar->boldFeedback);
     EXPECT_EQ(clicked, 0);

@@ -17,7 +17,7 @@ struct Status : ::testing::Test {
         bar->Parent = &form;
         bar->SetBounds(0, windowHeight - windowHeight / 8, windowWidth, windowHeight / 8);
         bar->setPanelInfoMode(mode);
-        bar->setLayout(10, false, false, 30, true, true);
+        bar->setLayout(ControlPanel::ExerciseLayout, false, false, 30, true, true);
     }
     std::vector<TLabel*> rowLabels() const {
         return {bar->LabelNazwa,         bar->LabelModuleName, bar->LabelCzasMiniony, bar->LabelTimeExpired,
@@ -120,11 +120,11 @@ TEST_F(Status, ModesShowTheRowsTheLevelNumberOrNoArea) {
     // A mode set after the layout waits for the next one.
     bar->setPanelInfoMode(0);
     EXPECT_NE(bar->PanelInfo, nullptr);
-    bar->setLayout(10, false, false, 30, true, true);
+    bar->setLayout(ControlPanel::ExerciseLayout, false, false, 30, true, true);
     EXPECT_EQ(bar->PanelInfo, nullptr);
     for (TLabel* l : rowLabels()) EXPECT_EQ(l, nullptr);
     EXPECT_EQ(bar->ControlCount, 3);
-    bar->setPanelInfoText(1, "x");  // no area: nothing to write
+    bar->setPanelInfoText(ControlPanel::InfoModule, "x");  // no area: nothing to write
 }
 
 TEST_F(Status, EachRowsTextGoesToItsValueLabel) {

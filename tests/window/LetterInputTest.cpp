@@ -254,6 +254,40 @@ TEST_F(LetterInputTest, TheReadyButtonStandsAboveTheBarWhileEveryCellIsFilled) {
     EXPECT_FALSE(ready->Visible);
 }
 
+// The mouse empties cells too: after NIE and after a right click the ready
+// button follows the cells as after a key.
+TEST_F(LetterInputTest, TheReadyButtonGoesWhenTheMouseEmptiesACell) {
+    const struct {
+        const char* how;
+        bool smoothDelete;
+        bool rightClick;
+    } cases[] = {
+        {"NIE", false, false},
+        {"NIE with smooth deleting", true, false},
+        {"a right click", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TearDown();
+        SetUp();
+        settings().CkUsunBezCofniecia->Checked = c.smoothDelete;
+        startTask();
+        TGotowe* ready = window->taskButton(TS::ReadyButton);
+        type("ciemna");
+        window->cellLabel(0, 5)->MouseDown(mbLeft, none, 5, 5);
+        ASSERT_TRUE(ready->Visible);
+        if (c.rightClick)
+            window->cellLabel(0, 5)->MouseDown(mbRight, none, 5, 5);
+        else
+            window->controlBar->PNie->Click();
+        EXPECT_EQ(cells(), "ciemn_");
+        EXPECT_FALSE(ready->Visible);
+        window->cellLabel(0, 5)->MouseDown(mbLeft, none, 5, 5);
+        type("a");
+        EXPECT_TRUE(ready->Visible);
+    }
+}
+
 TEST_F(LetterInputTest, TabIgnoresAKeyboardKeptOutOfSight) {
     // The mouse device alone makes a keyboard, hidden.
     startTask();
