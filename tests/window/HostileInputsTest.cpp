@@ -5,7 +5,10 @@
 
 #include "BmpFixture.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +16,31 @@
 using windowtest::handedOver;
 
 namespace {
+
+// While it lives, no file of the process may grow: every write fails as on a
+// full disk (EFBIG instead of the signal that would end the process).
+class DiskFull {
+public:
+    explicit DiskFull(bool on) : on_(on) {
+        if (!on_) return;
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~DiskFull() {
+        if (!on_) return;
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    bool on_;
+    rlimit saved_{};
+};
 
 class HostileInputs : public WindowTest {
 protected:
@@ -168,6 +196,7 @@ TEST_F(HostileInputs, LogUnwritable) {
     const struct {
         const char* what;
         std::function<void()> spoil;
+        bool diskFull = false;
     } cases[] = {
         {"a file where the log folder goes",
          [&] {
@@ -178,8 +207,9 @@ TEST_F(HostileInputs, LogUnwritable) {
          [&] {
              std::filesystem::remove_all(dir.file("Log"));
              std::filesystem::create_directories(folder);
-             std::filesystem::create_symlink("/dev/full", folder + "/2024-03-05.log");
-         }},
+             std::ofstream(folder + "/2024-03-05.log");
+         },
+         /*diskFull=*/true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,10 +217,18 @@ TEST_F(HostileInputs, LogUnwritable) {
         c.spoil();
         rebuild(archiveWith());
         ASSERT_FALSE(window->initFailed);
-        playTraining(3);
+        const std::string log = folder + "/2024-03-05.log";
+        const auto logged = c.diskFull ? std::filesystem::file_size(log) : 0;
+        {
+            DiskFull full(c.diskFull);
+            playTraining(3);
+        }
         ASSERT_EQ(handedOver().size(), 1u);
         EXPECT_EQ(handedOver()[0].correct, 3);
         EXPECT_EQ(handedOver()[0].percent, 99.0);
+        if (c.diskFull) {
+            EXPECT_EQ(std::filesystem::file_size(log), logged);  // the training's lines are lost
+        }
     }
 }
 
