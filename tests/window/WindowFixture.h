@@ -64,6 +64,9 @@ inline std::vector<TRN_RESULTS>& handedOver() {
 }
 inline void recordResults(TRN_RESULTS& r) { handedOver().push_back(r); }
 
+// The name of a parameterised test's row: the row's `name`.
+inline constexpr auto RowName = [](const auto& row) { return std::string(row.param.name); };
+
 }  // namespace windowtest
 
 class WindowTest : public ::testing::Test {
