@@ -1,10 +1,18 @@
 #include "KeyTranslation.h"
 
+#include "Cp1250.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <cstring>
 
 namespace {
+
+// The keys that give a Polish letter with Alt, and the letters, in order.
+constexpr char AltKeys[] = "ACEONSZXL";
+constexpr char AltLetters[] = "ąćęóńśżźł";
+static_assert(sizeof(AltKeys) == sizeof(AltLetters), "one code page 1250 letter per key");
 
 // AltGr is a key of its own on X11 and Wayland and sets no Alt modifier;
 // its press and release are watched here, application-wide: a release that
@@ -181,4 +189,16 @@ bool TranslateKey(const QKeyEvent& event, WORD& key, TShiftState& shift) {
     }
     shift = ShiftStateOf(event.modifiers());
     return key != 0;
+}
+
+char AltLetterOf(WORD key) {
+    if (key < 'A' || key > 'Z') return 0;
+    const char* at = std::strchr(AltKeys, static_cast<char>(key));
+    return at ? AltLetters[at - AltKeys] : 0;
+}
+
+WORD AltKeyOf(char letter) {
+    const char small = static_cast<char>(cp1250::toLower(static_cast<unsigned char>(letter)));
+    const char* at = small ? std::strchr(AltLetters, small) : nullptr;
+    return at ? static_cast<WORD>(AltKeys[at - AltLetters]) : 0;
 }

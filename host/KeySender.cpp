@@ -1,18 +1,13 @@
 #include "KeySender.h"
 
+#include "Cp1250.h"
+#include "KeyTranslation.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace KeySender {
-
-namespace {
-
-// Alt with these keys types the Polish letters, in this order.
-constexpr char16_t kPolish[] = u"ąćęłńóśźż";
-constexpr char kPolishKeys[] = "ACELNOSXZ";
-
-}  // namespace
 
 QWidget* target() {
     QWidget* window = QApplication::activeModalWidget();
@@ -40,8 +35,8 @@ bool type(const QString& word) {
         if (lower >= u'a' && lower <= u'z') {
             key = Qt::Key_A + (lower.unicode() - u'a');
         } else {
-            for (int i = 0; kPolishKeys[i]; ++i)
-                if (kPolish[i] == lower.unicode()) key = Qt::Key_A + (kPolishKeys[i] - 'A');
+            if (const auto byte = cp1250::fromUnicode(lower.unicode()))
+                if (const WORD altKey = AltKeyOf(static_cast<char>(*byte))) key = Qt::Key_A + (altKey - 'A');
             modifiers |= Qt::AltModifier;
         }
         if (!key) {

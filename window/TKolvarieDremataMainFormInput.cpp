@@ -6,18 +6,13 @@
 #include "ControlPanel.h"
 #include "Dialogs.h"
 #include "InfoPanel.h"
+#include "KeyTranslation.h"
 #include "TGotowe.h"
 #include "TKbdPanel.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
-
-// The keys that give a Polish letter with Alt (or AltGr), and the letters.
-constexpr char AltKeys[] = "ACEONSZXL";
-constexpr char AltLetters[] = "ąćęóńśżźł";
-static_assert(sizeof(AltKeys) == sizeof(AltLetters), "one code page 1250 letter per key");
 
 bool isArrow(WORD key) { return key >= VK_LEFT && key <= VK_DOWN; }
 
@@ -25,9 +20,9 @@ bool isArrow(WORD key) { return key >= VK_LEFT && key <= VK_DOWN; }
 AnsiString letterOf(WORD key, TShiftState shift) {
     AnsiString letter;
     if (shift.Contains(ssAlt)) {
-        const char* at = std::strchr(AltKeys, static_cast<char>(key));
-        if (!at) return letter;
-        letter = AnsiString(AltLetters[at - AltKeys]);
+        const char altLetter = AltLetterOf(key);
+        if (!altLetter) return letter;
+        letter = AnsiString(altLetter);
     } else {
         letter = AnsiString(static_cast<char>(key - 'A' + 'a'));
     }

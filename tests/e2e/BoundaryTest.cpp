@@ -207,15 +207,12 @@ TEST(Boundary, HostValuesKeepTheirLow32Bits) {
     EXPECT_EQ(Results::received.back().hostValue2, -2);
 }
 
+using TrainingStartFailure = ShippedModule;
+
 // A setting that does not convert raises out of the training's start: the
 // module shows the error's message, closes the window (which hands over an
 // empty training) and answers -1; the next training runs.
-TEST(Boundary, ExceptionInTrainingStart) {
-    ZOL_NEEDS_ARCHIVE();
-    Module module(ZOL_MODULE);
-    ASSERT_EQ(module.init(), 0);
-    module.library.SetCallbackFunction(&Results::onResults);
-    TPanel* panel = module.library.GetPanelAddress();
+TEST_F(TrainingStartFailure, ExceptionInTrainingStart) {
     std::string error;
     ASSERT_TRUE(applySetting(panel, "EPoziomMaterial", "x", error)) << error;
     Results::resetCalls();

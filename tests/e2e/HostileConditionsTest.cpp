@@ -78,18 +78,15 @@ private:
 
 }  // namespace
 
+using SettingsEdits = ShippedModule;
+
 // A host's settings dialog closed with Enter runs no edit check, so the
 // training's intake meets any text. An edit read inside the intake's guard
 // gives its error box and the training runs on the settings read before it;
 // the material level raises out of the training's start, which shows the
 // conversion's message and hands over an empty training. Either way one
 // record reaches the host.
-TEST(SettingsEdits, TextsThatPassedNoCheck) {
-    ZOL_NEEDS_ARCHIVE();
-    Module module(ZOL_MODULE);
-    ASSERT_EQ(module.init(), 0);
-    module.library.SetCallbackFunction(&Results::onResults);
-    TPanel* panel = module.library.GetPanelAddress();
+TEST_F(SettingsEdits, TextsThatPassedNoCheck) {
     std::string error;
     ASSERT_TRUE(applySetting(panel, "CkCzasReakcji", "1", error)) << error;
     const QString guarded = QString::fromUtf16(u"Błąd.\nzol_KolvarieDremata:CThisScenario:propertiesFromForm.");

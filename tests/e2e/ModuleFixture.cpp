@@ -1,4 +1,5 @@
 #include "ModuleFixture.h"
+#include "Results.h"
 
 #include "FileSystem.h"
 #include "Forms.h"
@@ -29,6 +30,13 @@ Module::~Module() {
 }
 
 int Module::init() { return library.InitializeScriptForms(Forms::Application, Forms::Screen); }
+
+void ShippedModule::SetUp() {
+    ZOL_NEEDS_ARCHIVE();
+    ASSERT_EQ(module.init(), 0);
+    module.library.SetCallbackFunction(&Results::onResults);
+    panel = module.library.GetPanelAddress();
+}
 
 #include "KeySender.h"
 

@@ -39,6 +39,16 @@ public:
 #define ZOL_NEEDS_NO_ARCHIVE() \
     if (archiveBesideProgram()) GTEST_SKIP() << "the resource archive lies beside the program"
 
+// The shipped module initialised, its records handed to Results, and its
+// settings panel; skipped in the program copy without an archive.
+class ShippedModule : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    Module module{ZOL_MODULE};
+    TPanel* panel = nullptr;
+};
+
 // Runs `act` once the next modal loop (a training) is running.
 void whenShown(std::function<void()> act);
 // Esc twice: the first ends the training with its closing message, the

@@ -1,5 +1,6 @@
 // Keys as virtual-key codes with a shift state.
 #include "Forms.h"
+#include "KeyTranslation.h"
 #include "StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +175,21 @@ TEST_F(KeyEvents, AKeyConsumedByTheHandlerIsNotServedFurther) {
     form.OnKeyDown = nullptr;
     press(Qt::Key_Escape, {}, 9);
     EXPECT_EQ(clicks, 1);
+}
+
+// The window reads the letters by this table and the automatic patient types
+// them by it, so a wrong entry would pass their end-to-end checks.
+TEST(AltLetters, EachOfTheNineKeysTypesItsLetterAndBack) {
+    const char keys[] = "ACEONSZXL";
+    const char small[] = "ąćęóńśżźł";
+    const char capital[] = "ĄĆĘÓŃŚŻŹŁ";
+    for (int i = 0; keys[i]; ++i) {
+        SCOPED_TRACE(keys[i]);
+        EXPECT_EQ(AltLetterOf(static_cast<WORD>(keys[i])), small[i]);
+        EXPECT_EQ(AltKeyOf(small[i]), keys[i]);
+        EXPECT_EQ(AltKeyOf(capital[i]), keys[i]);
+    }
+    for (const WORD key : {WORD('B'), WORD('Q'), WORD('0'), WORD(VK_F1), WORD(0x100 + 'A')})
+        EXPECT_EQ(AltLetterOf(key), 0) << key;
+    for (const char letter : {'a', 'A', 'z', '0', '\0'}) EXPECT_EQ(AltKeyOf(letter), 0) << letter;
 }

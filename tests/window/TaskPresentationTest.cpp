@@ -8,6 +8,10 @@
 
 using TS = TKolvarieDremataMainForm;
 
+using TaskPlacement = WindowTest;
+using ScatteredKeys = WindowTest;
+using Judging = WindowTest;
+
 namespace {
 
 struct Bounds {
@@ -27,7 +31,7 @@ CCwKolvarieDremata itemWith(const char* answer) {
 
 }  // namespace
 
-TEST_F(WindowTest, ASentenceTaskStandsAtItsAnchorsAt1024) {
+TEST_F(TaskPlacement, ASentenceTaskStandsAtItsAnchorsAt1024) {
     show();
     tick(3);
     // cell 85 wide, pen 10, step 63; the cells begin at anchor 3 = 301.
@@ -53,7 +57,7 @@ TEST_F(WindowTest, ASentenceTaskStandsAtItsAnchorsAt1024) {
     EXPECT_EQ(window->outerFrame(0, 0)->Pen->Color, RGB(241, 248, 7));
 }
 
-TEST_F(WindowTest, APairsTaskKeepsItsEndingBehindTheSecondRow) {
+TEST_F(TaskPlacement, APairsTaskKeepsItsEndingBehindTheSecondRow) {
     settings().EPoziom->Text = "4";
     show();
     tick(3);
@@ -127,7 +131,7 @@ TEST_F(GivenLettersTest, MissingLettersGiveTheTargetCount) {
     }
 }
 
-TEST_F(WindowTest, ScatteredKeysListTheLettersStillMissing) {
+TEST_F(ScatteredKeys, ListTheLettersStillMissing) {
     show();
     tick(3);
     task().reset();
@@ -152,7 +156,7 @@ TEST_F(WindowTest, ScatteredKeysListTheLettersStillMissing) {
     }
 }
 
-TEST_F(WindowTest, ARowIsRightOnlyWhenEveryCellHoldsItsLetterExactly) {
+TEST_F(Judging, ARowIsRightOnlyWhenEveryCellHoldsItsLetterExactly) {
     show();
     tick(3);
     const struct {
@@ -179,7 +183,7 @@ TEST_F(WindowTest, ARowIsRightOnlyWhenEveryCellHoldsItsLetterExactly) {
     EXPECT_FALSE(window->isRowCorrect(0));
 }
 
-TEST_F(WindowTest, TheVerdictLabelStandsAboveTheBarAndStaysForARightAnswer) {
+TEST_F(Judging, TheVerdictLabelStandsAboveTheBarAndStaysForARightAnswer) {
     show();
     tick(3);
     type(answer());
@@ -200,7 +204,7 @@ TEST_F(WindowTest, TheVerdictLabelStandsAboveTheBarAndStaysForARightAnswer) {
     EXPECT_EQ(window->controlBar->feedback->Caption(), AnsiString("DOBRZE"));
 }
 
-TEST_F(WindowTest, WithoutVisualFeedbackNoVerdictIsShownButTheMarksAre) {
+TEST_F(Judging, WithoutVisualFeedbackNoVerdictIsShownButTheMarksAre) {
     settings().CkInformacjaWzrokowa->Checked = false;
     show();
     tick(3);
@@ -214,7 +218,7 @@ TEST_F(WindowTest, WithoutVisualFeedbackNoVerdictIsShownButTheMarksAre) {
     EXPECT_EQ(window->rowFrame(0)->Pen->Color, RGB(255, 0, 0));
 }
 
-TEST_F(WindowTest, AnalysisKeepsGreenFramesOnTheCellsThatWereWrongWhenNoCorrectionIsLeft) {
+TEST_F(Judging, AnalysisKeepsGreenFramesOnTheCellsThatWereWrongWhenNoCorrectionIsLeft) {
     settings().RBAnaliza->Checked = true;
     settings().CkLiczbaPoprawek->Checked = false;
     show();

@@ -8,124 +8,147 @@
 #include <cmath>
 
 using windowtest::handedOver;
+using windowtest::RowName;
 using TS = TKolvarieDremataMainForm;
 
-TEST_F(WindowTest, WaitsAreDividedByTheTempo) {
-    // Ticks spent in the instruction, the submitted state, the answer shown
-    // after a right answer and "KONIEC TRENINGU".
-    const struct {
-        int comboIndex, instruction, submitted, shown, ending;
-    } cases[] = {
-        {0, 6, 2, 6, 8},
-        {1, 3, 1, 3, 4},
-        {2, 2, 1, 2, 3},
-        // No tempo chosen: the slowest, not a division by zero.
-        {-1, 6, 2, 6, 8},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.comboIndex);
-        TearDown();
-        SetUp();
-        settings().CBSzybkosc->ItemIndex = c.comboIndex;
-        settings().EPoziom->Text = "5";
-        show();
-        EXPECT_EQ(tickUntilLeft(TS::tsInstruction), c.instruction);
-        type(answer());
-        press(VK_RETURN);
-        EXPECT_EQ(tickUntilLeft(TS::tsSubmitted), c.submitted);
-        EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), c.shown);
-        EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
-        ASSERT_EQ(state(), TS::tsEnding);
-        EXPECT_EQ(tickUntilLeft(TS::tsEnding), c.ending);
-        EXPECT_FALSE(window->Visible);
-    }
+using TaskStates = WindowTest;
+using KeypadCommands = WindowTest;
+using ControlBarStatus = WindowTest;
+using ReactionTime = WindowTest;
+using TrainingStart = WindowTest;
+
+namespace {
+
+// Ticks spent in the instruction, the submitted state, the answer shown
+// after a right answer and "KONIEC TRENINGU", by the tempo chosen.
+struct TempoWaits {
+    const char* name;
+    int comboIndex, instruction, submitted, shown, ending;
+};
+const TempoWaits TempoChoices[] = {
+    {"Slow", 0, 6, 2, 6, 8},
+    {"Normal", 1, 3, 1, 3, 4},
+    {"Fast", 2, 2, 1, 2, 3},
+    // No tempo chosen: the slowest, not a division by zero.
+    {"NoneChosen", -1, 6, 2, 6, 8},
+};
+
+struct Tempo {
+    const char* name;
+    int tempo;
+};
+const Tempo Tempos[] = {{"Slow", 1}, {"Normal", 2}, {"Fast", 3}};
+
+}  // namespace
+
+class TempoChoice : public WindowTest, public ::testing::WithParamInterface<TempoWaits> {};
+
+TEST_P(TempoChoice, DividesTheWaits) {
+    const TempoWaits& c = GetParam();
+    settings().CBSzybkosc->ItemIndex = c.comboIndex;
+    settings().EPoziom->Text = "5";
+    show();
+    EXPECT_EQ(tickUntilLeft(TS::tsInstruction), c.instruction);
+    type(answer());
+    press(VK_RETURN);
+    EXPECT_EQ(tickUntilLeft(TS::tsSubmitted), c.submitted);
+    EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), c.shown);
+    EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
+    ASSERT_EQ(state(), TS::tsEnding);
+    EXPECT_EQ(tickUntilLeft(TS::tsEnding), c.ending);
+    EXPECT_FALSE(window->Visible);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tempos, TempoChoice, ::testing::ValuesIn(TempoChoices), RowName);
 
 // The waits the first table leaves out, at each tempo: the undivided waits
 // after a wrong answer and a time over, the answer shown when no correction
 // is left, the level message and the end by the training time.
-TEST_F(WindowTest, EveryWaitLastsItsTicksAtEachTempo) {
-    for (int t = 1; t <= 3; ++t) {
-        SCOPED_TRACE(t);
-        auto divided = [t](int n) { return n / t + 1; };
-        auto restart = [this, t] {
-            TearDown();
-            SetUp();
-            settings().CBSzybkosc->ItemIndex = t - 1;
-        };
-
-        // Two wrong answers with one correction allowed; the fall below the
-        // first level then ends the training.
-        restart();
-        settings().ELiczbaPoprawek->Text = "1";
-        show();
-        ASSERT_EQ(window->scenario.properties.corrections, 1);
-        tickUntilLeft(TS::tsInstruction);
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            press(VK_RETURN);
-            EXPECT_EQ(tickUntilLeft(TS::tsSubmitted), divided(1));
-            ASSERT_EQ(state(), TS::tsWrongDetection);
-            EXPECT_EQ(tickUntilLeft(TS::tsWrongDetection), 3);
-            if (attempt == 0) {
-                ASSERT_EQ(state(), TS::tsBeforeCorrection);
-                EXPECT_EQ(tickUntilLeft(TS::tsBeforeCorrection), 2);
-                ASSERT_EQ(state(), TS::tsAnswering);
-            }
-        }
-        ASSERT_EQ(state(), TS::tsAnswerShown);
-        EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), divided(6));
-        EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
-        ASSERT_EQ(state(), TS::tsEnding);
-        EXPECT_EQ(tickUntilLeft(TS::tsEnding), divided(7));
-
-        // A right answer on level 1 raises the level: its message comes
-        // after the next task has been answered.
-        restart();
-        settings().CkInformacjaZmianyPoziomu->Checked = true;
-        show();
-        tickUntilLeft(TS::tsInstruction);
-        for (int task = 0; task < 2; ++task) {
-            type(answer());
-            press(VK_RETURN);
-            tickUntilLeft(TS::tsSubmitted);
-            tickUntilLeft(TS::tsAnswerShown);
-            tickUntilLeft(TS::tsMessage);
-        }
-        ASSERT_EQ(state(), TS::tsLevelMessage);
-        EXPECT_EQ(tickUntilLeft(TS::tsLevelMessage), divided(7));
-        EXPECT_EQ(state(), TS::tsAnswering);
-
-        // A reaction time of one minute runs out; the answer then stands as
-        // after a right one.
-        restart();
-        settings().CkCzasReakcji->Checked = true;
-        settings().ECzasReakcji->Text = "1";
-        show();
-        tickUntilLeft(TS::tsInstruction);
-        tickUntilLeft(TS::tsAnswering);
-        ASSERT_EQ(state(), TS::tsTimeOver);
-        EXPECT_EQ(tickUntilLeft(TS::tsTimeOver), 3);
-        ASSERT_EQ(state(), TS::tsAnswerShown);
-        EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), divided(5));
-
-        // A training of one minute ends after the task answered past it.
-        restart();
-        settings().CkCzasTreningu->Checked = true;
-        settings().ECzasTreningu->Text = "1";
-        show();
-        tickUntilLeft(TS::tsInstruction);
-        answerAfter(60, answer());
-        tickUntilLeft(TS::tsSubmitted);
-        tickUntilLeft(TS::tsAnswerShown);
-        EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
-        ASSERT_EQ(state(), TS::tsTrainingOver);
-        EXPECT_EQ(tickUntilLeft(TS::tsTrainingOver), divided(7));
-        EXPECT_FALSE(window->Visible);
-        EXPECT_EQ(handedOver().size(), 1u);
+class WaitsAtEachTempo : public WindowTest, public ::testing::WithParamInterface<Tempo> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        settings().CBSzybkosc->ItemIndex = GetParam().tempo - 1;
     }
+    int divided(int n) const { return n / GetParam().tempo + 1; }
+};
+
+// Two wrong answers with one correction allowed; the fall below the first
+// level then ends the training.
+TEST_P(WaitsAtEachTempo, AfterWrongAnswersAndTheFallBelowTheFirstLevel) {
+    settings().ELiczbaPoprawek->Text = "1";
+    show();
+    ASSERT_EQ(window->scenario.properties.corrections, 1);
+    tickUntilLeft(TS::tsInstruction);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        press(VK_RETURN);
+        EXPECT_EQ(tickUntilLeft(TS::tsSubmitted), divided(1));
+        ASSERT_EQ(state(), TS::tsWrongDetection);
+        EXPECT_EQ(tickUntilLeft(TS::tsWrongDetection), 3);
+        if (attempt == 0) {
+            ASSERT_EQ(state(), TS::tsBeforeCorrection);
+            EXPECT_EQ(tickUntilLeft(TS::tsBeforeCorrection), 2);
+            ASSERT_EQ(state(), TS::tsAnswering);
+        }
+    }
+    ASSERT_EQ(state(), TS::tsAnswerShown);
+    EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), divided(6));
+    EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
+    ASSERT_EQ(state(), TS::tsEnding);
+    EXPECT_EQ(tickUntilLeft(TS::tsEnding), divided(7));
 }
 
-class EscTest : public WindowTest {
+// A right answer on level 1 raises the level: its message comes after the
+// next task has been answered.
+TEST_P(WaitsAtEachTempo, OfTheLevelMessage) {
+    settings().CkInformacjaZmianyPoziomu->Checked = true;
+    show();
+    tickUntilLeft(TS::tsInstruction);
+    for (int task = 0; task < 2; ++task) {
+        type(answer());
+        press(VK_RETURN);
+        tickUntilLeft(TS::tsSubmitted);
+        tickUntilLeft(TS::tsAnswerShown);
+        tickUntilLeft(TS::tsMessage);
+    }
+    ASSERT_EQ(state(), TS::tsLevelMessage);
+    EXPECT_EQ(tickUntilLeft(TS::tsLevelMessage), divided(7));
+    EXPECT_EQ(state(), TS::tsAnswering);
+}
+
+// A reaction time of one minute runs out; the answer then stands as after a
+// right one.
+TEST_P(WaitsAtEachTempo, AfterTheReactionTimeRunsOut) {
+    settings().CkCzasReakcji->Checked = true;
+    settings().ECzasReakcji->Text = "1";
+    show();
+    tickUntilLeft(TS::tsInstruction);
+    tickUntilLeft(TS::tsAnswering);
+    ASSERT_EQ(state(), TS::tsTimeOver);
+    EXPECT_EQ(tickUntilLeft(TS::tsTimeOver), 3);
+    ASSERT_EQ(state(), TS::tsAnswerShown);
+    EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), divided(5));
+}
+
+// A training of one minute ends after the task answered past it.
+TEST_P(WaitsAtEachTempo, OfTheEndByTheTrainingTime) {
+    settings().CkCzasTreningu->Checked = true;
+    settings().ECzasTreningu->Text = "1";
+    show();
+    tickUntilLeft(TS::tsInstruction);
+    answerAfter(60, answer());
+    tickUntilLeft(TS::tsSubmitted);
+    tickUntilLeft(TS::tsAnswerShown);
+    EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
+    ASSERT_EQ(state(), TS::tsTrainingOver);
+    EXPECT_EQ(tickUntilLeft(TS::tsTrainingOver), divided(7));
+    EXPECT_FALSE(window->Visible);
+    EXPECT_EQ(handedOver().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tempos, WaitsAtEachTempo, ::testing::ValuesIn(Tempos), RowName);
+
+class EscEndsTheTraining : public WindowTest {
 protected:
     // Drives the first task into a state; true when it got there.
     bool reach(int target) {
@@ -181,43 +204,59 @@ protected:
     }
 };
 
-TEST_F(EscTest, EscInAnyStateEndsTheTrainingWithOneHandOver) {
-    for (int s :
-         {TS::tsInstruction, TS::tsAnswering, TS::tsPaused, TS::tsWrongDetection, TS::tsWrongAnalysis, TS::tsMessage,
-          TS::tsSubmitted, TS::tsAnswerShown, TS::tsTimeOver, TS::tsBeforeCorrection, TS::tsLevelMessage}) {
-        SCOPED_TRACE(s);
-        TearDown();
-        SetUp();
-        ASSERT_TRUE(reach(s));
-        // The log of the day holds the lines of every training before.
-        auto closingLines = [this] {
-            int n = 0;
-            for (const std::string& line : logLines())
-                n += line.find("> Zamknięcie: ") != std::string::npos ||
-                     line.find("> Ustawienia: ") != std::string::npos;
-            return n;
-        };
-        const int linesBefore = closingLines();
-        press(VK_ESCAPE);
-        EXPECT_EQ(state(), TS::tsEnding);
-        EXPECT_EQ(info(), "KONIEC TRENINGU");
-        // A run-down cut short gives the cursor keys their throttle back.
-        window->TimerOpoznienie->Tick();
-        EXPECT_FALSE(window->TimerOpoznienie->Enabled);
-        EXPECT_EQ(window->TimerOpoznienie->Interval(), 200u);
-        EXPECT_FALSE(window->PCenter->Visible);
-        EXPECT_FALSE(window->infoPanel->Visible);
-        EXPECT_TRUE(handedOver().empty());
-        // The message stands 7 / tempo ticks, then the window closes.
-        EXPECT_EQ(tickUntilLeft(TS::tsEnding), 4);
-        EXPECT_FALSE(window->Visible);
-        ASSERT_EQ(handedOver().size(), 1u);
-        EXPECT_TRUE(handedOver()[0].usrBreak);
-        EXPECT_EQ(closingLines(), linesBefore + 2);
-    }
+namespace {
+struct TaskStateRow {
+    const char* name;
+    int state;
+};
+const TaskStateRow EscStates[] = {
+    {"Instruction", TS::tsInstruction},
+    {"Answering", TS::tsAnswering},
+    {"Paused", TS::tsPaused},
+    {"WrongDetection", TS::tsWrongDetection},
+    {"WrongAnalysis", TS::tsWrongAnalysis},
+    {"Message", TS::tsMessage},
+    {"Submitted", TS::tsSubmitted},
+    {"AnswerShown", TS::tsAnswerShown},
+    {"TimeOver", TS::tsTimeOver},
+    {"BeforeCorrection", TS::tsBeforeCorrection},
+    {"LevelMessage", TS::tsLevelMessage},
+};
+}  // namespace
+
+class EscInAnyState : public EscEndsTheTraining, public ::testing::WithParamInterface<TaskStateRow> {};
+
+TEST_P(EscInAnyState, EndsTheTrainingWithOneHandOver) {
+    ASSERT_TRUE(reach(GetParam().state));
+    // The log of the day holds the lines of every training before.
+    auto closingLines = [this] {
+        int n = 0;
+        for (const std::string& line : logLines())
+            n += line.find("> Zamknięcie: ") != std::string::npos || line.find("> Ustawienia: ") != std::string::npos;
+        return n;
+    };
+    const int linesBefore = closingLines();
+    press(VK_ESCAPE);
+    EXPECT_EQ(state(), TS::tsEnding);
+    EXPECT_EQ(info(), "KONIEC TRENINGU");
+    // A run-down cut short gives the cursor keys their throttle back.
+    window->TimerOpoznienie->Tick();
+    EXPECT_FALSE(window->TimerOpoznienie->Enabled);
+    EXPECT_EQ(window->TimerOpoznienie->Interval(), 200u);
+    EXPECT_FALSE(window->PCenter->Visible);
+    EXPECT_FALSE(window->infoPanel->Visible);
+    EXPECT_TRUE(handedOver().empty());
+    // The message stands 7 / tempo ticks, then the window closes.
+    EXPECT_EQ(tickUntilLeft(TS::tsEnding), 4);
+    EXPECT_FALSE(window->Visible);
+    ASSERT_EQ(handedOver().size(), 1u);
+    EXPECT_TRUE(handedOver()[0].usrBreak);
+    EXPECT_EQ(closingLines(), linesBefore + 2);
 }
 
-TEST_F(EscTest, ASecondEscDuringTheEndClosesAtOnce) {
+INSTANTIATE_TEST_SUITE_P(States, EscInAnyState, ::testing::ValuesIn(EscStates), RowName);
+
+TEST_F(EscEndsTheTraining, ASecondEscDuringTheEndClosesAtOnce) {
     ASSERT_TRUE(reach(TS::tsEnding));
     press(VK_ESCAPE);
     EXPECT_FALSE(window->Visible);
@@ -229,7 +268,7 @@ TEST_F(EscTest, ASecondEscDuringTheEndClosesAtOnce) {
     EXPECT_EQ(handedOver().size(), 1u);
 }
 
-TEST_F(WindowTest, TheTrainingTimeEndsTheTrainingAfterTheTaskWithoutStoringIt) {
+TEST_F(TaskStates, TheTrainingTimeEndsTheTrainingAfterTheTaskWithoutStoringIt) {
     settings().CkCzasTreningu->Checked = true;
     settings().ECzasTreningu->Text = "5";
     settings().CkCzasReakcji->Checked = true;
@@ -259,7 +298,7 @@ TEST_F(WindowTest, TheTrainingTimeEndsTheTrainingAfterTheTaskWithoutStoringIt) {
     EXPECT_FALSE(handedOver()[0].usrBreak);
 }
 
-TEST_F(WindowTest, AResizeDuringATaskDropsItAndPutsUpTheNext) {
+TEST_F(TaskStates, AResizeDuringATaskDropsItAndPutsUpTheNext) {
     settings().EPoziom->Text = "2";
     show();
     tick(3);
@@ -275,7 +314,7 @@ TEST_F(WindowTest, AResizeDuringATaskDropsItAndPutsUpTheNext) {
     EXPECT_TRUE(window->scenario.taskResults.empty());
 }
 
-TEST_F(WindowTest, AResizeDuringAPauseTakesThePauseSummaryAway) {
+TEST_F(TaskStates, AResizeDuringAPauseTakesThePauseSummaryAway) {
     show();
     tick(3);
     press(VK_PAUSE);
@@ -285,7 +324,7 @@ TEST_F(WindowTest, AResizeDuringAPauseTakesThePauseSummaryAway) {
     EXPECT_EQ(state(), TS::tsInstruction);
 }
 
-TEST_F(WindowTest, StatesNeverEnteredDoNothingOnATick) {
+TEST_F(TaskStates, StatesNeverEnteredDoNothingOnATick) {
     show();
     tick(3);
     for (int s : {11, 13, 14, 16, -1}) {
@@ -300,7 +339,7 @@ TEST_F(WindowTest, StatesNeverEnteredDoNothingOnATick) {
     }
 }
 
-TEST_F(WindowTest, PauseOutsideAnsweringDoesNothing) {
+TEST_F(TaskStates, PauseOutsideAnsweringDoesNothing) {
     show();
     press(VK_PAUSE);
     EXPECT_EQ(state(), TS::tsInstruction);
@@ -310,7 +349,7 @@ TEST_F(WindowTest, PauseOutsideAnsweringDoesNothing) {
     EXPECT_EQ(state(), TS::tsSubmitted);
 }
 
-TEST_F(WindowTest, ThePauseSummaryShowsTheTrainingsStartLevel) {
+TEST_F(TaskStates, ThePauseSummaryShowsTheTrainingsStartLevel) {
     settings().EPoziom->Text = "2";
     show();
     tick(3);
@@ -322,7 +361,7 @@ TEST_F(WindowTest, ThePauseSummaryShowsTheTrainingsStartLevel) {
     EXPECT_EQ(std::llround(task().getExcludedTime() * SecsPerDay), 2);
 }
 
-TEST_F(WindowTest, KeypadPlusSkipsTheTaskWithoutAResult) {
+TEST_F(KeypadCommands, KeypadPlusSkipsTheTaskWithoutAResult) {
     settings().EPoziom->Text = "2";
     show();
     tick(3);
@@ -334,7 +373,7 @@ TEST_F(WindowTest, KeypadPlusSkipsTheTaskWithoutAResult) {
     EXPECT_TRUE(window->scenario.taskResults.empty());
 }
 
-TEST_F(WindowTest, KeypadStarAsksForTheTempoForTheRestOfTheTraining) {
+TEST_F(KeypadCommands, KeypadStarAsksForTheTempoForTheRestOfTheTraining) {
     show();
     tick(3);
     RunModalOpenedBy(
@@ -358,7 +397,7 @@ TEST_F(WindowTest, KeypadStarAsksForTheTempoForTheRestOfTheTraining) {
     EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), 2);
 }
 
-TEST_F(WindowTest, DiagnosticsDescribeTheLevelAndTheDraw) {
+TEST_F(KeypadCommands, DiagnosticsDescribeTheLevelAndTheDraw) {
     settings().CkPoziomMaterial->Checked = true;
     settings().RBPary->Checked = true;
     settings().EPoziomMaterial->Text = "2";
@@ -377,7 +416,7 @@ TEST_F(WindowTest, DiagnosticsDescribeTheLevelAndTheDraw) {
                   std::to_string(window->cellLabel(0, 0)->Font->Size));
 }
 
-TEST_F(WindowTest, TheBarsStatusRowsFollowTheTrainingEachSecond) {
+TEST_F(ControlBarStatus, TheBarsStatusRowsFollowTheTrainingEachSecond) {
     settings().CBInfoPanel->ItemIndex = 2;
     settings().EPoziom->Text = "2";
     show();
@@ -400,35 +439,40 @@ TEST_F(WindowTest, TheBarsStatusRowsFollowTheTrainingEachSecond) {
     EXPECT_EQ(bar->LabelFailed->Caption(), AnsiString("0"));
 }
 
-TEST_F(WindowTest, TheBarShowsAClockOnlyForALimitedReactionTime) {
-    const struct {
-        bool ticked;
-        const char* minutes;
-        bool clock;
-    } cases[] = {{false, "1", false}, {true, "1", true}, {true, "0", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.minutes);
-        SCOPED_TRACE(c.ticked);
-        TearDown();
-        SetUp();
-        settings().CkCzasReakcji->Checked = c.ticked;
-        settings().ECzasReakcji->Text = c.minutes;
-        show();
-        EXPECT_EQ(window->controlBar->clock != nullptr, c.clock);
-        tick(3);
-        if (c.clock) {
-            EXPECT_TRUE(window->controlBar->clock->Visible);
-        } else {
-            // "No limit" is 1380 s, watched like any limit, without a clock.
-            tick(1380);
-            EXPECT_EQ(state(), TS::tsAnswering);
-            tick();
-            EXPECT_EQ(state(), TS::tsTimeOver);
-        }
+namespace {
+struct ReactionLimit {
+    const char* name;
+    bool ticked;
+    const char* minutes;
+    bool clock;
+};
+const ReactionLimit ReactionLimits[] = {
+    {"Off", false, "1", false}, {"OneMinute", true, "1", true}, {"ZeroMinutes", true, "0", false}};
+}  // namespace
+
+class BarClock : public WindowTest, public ::testing::WithParamInterface<ReactionLimit> {};
+
+TEST_P(BarClock, IsShownOnlyForALimitedReactionTime) {
+    const ReactionLimit& c = GetParam();
+    settings().CkCzasReakcji->Checked = c.ticked;
+    settings().ECzasReakcji->Text = c.minutes;
+    show();
+    EXPECT_EQ(window->controlBar->clock != nullptr, c.clock);
+    tick(3);
+    if (c.clock) {
+        EXPECT_TRUE(window->controlBar->clock->Visible);
+    } else {
+        // "No limit" is 1380 s, watched like any limit, without a clock.
+        tick(1380);
+        EXPECT_EQ(state(), TS::tsAnswering);
+        tick();
+        EXPECT_EQ(state(), TS::tsTimeOver);
     }
 }
 
-TEST_F(WindowTest, ACorrectionRestartsTheReactionTime) {
+INSTANTIATE_TEST_SUITE_P(Limits, BarClock, ::testing::ValuesIn(ReactionLimits), RowName);
+
+TEST_F(ReactionTime, ACorrectionRestartsTheReactionTime) {
     settings().CkCzasReakcji->Checked = true;
     settings().ECzasReakcji->Text = "1";
     show();
@@ -444,7 +488,7 @@ TEST_F(WindowTest, ACorrectionRestartsTheReactionTime) {
     EXPECT_EQ(task().getCorrections(), 1);
 }
 
-TEST_F(WindowTest, PastMidnightATaskNeitherRunsOutNorLastsLessThanASecond) {
+TEST_F(ReactionTime, PastMidnightATaskNeitherRunsOutNorLastsLessThanASecond) {
     SetClock(EncodeDate(2024, 3, 5) + EncodeTime(23, 59, 50, 0));
     settings().CkCzasReakcji->Checked = true;
     settings().ECzasReakcji->Text = "1";
@@ -461,32 +505,37 @@ TEST_F(WindowTest, PastMidnightATaskNeitherRunsOutNorLastsLessThanASecond) {
     EXPECT_EQ(window->scenario.levelSummaries[0].maxTime, 1.0f);
 }
 
-TEST_F(WindowTest, TheStartLevelCountsOverBothMaterials) {
-    const struct {
-        bool materialMode, pairs;
-        const char* level;
-        int startLevel;
-        const char* answer;
-    } cases[] = {
-        {false, false, "2", 2, "zimna"},
-        {true, false, "2", 2, "zimna"},
-        {true, true, "2", 5, "beczy"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.startLevel);
-        TearDown();
-        SetUp();
-        settings().CkPoziomMaterial->Checked = c.materialMode;
-        if (c.pairs) settings().RBPary->Checked = true;
-        (c.materialMode ? settings().EPoziomMaterial : settings().EPoziom)->Text = c.level;
-        show();
-        EXPECT_EQ(window->startLevel, c.startLevel);
-        tick(3);
-        EXPECT_EQ(answer(), c.answer);
-    }
+namespace {
+struct StartLevelRow {
+    const char* name;
+    bool materialMode, pairs;
+    const char* level;
+    int startLevel;
+    const char* answer;
+};
+const StartLevelRow StartLevels[] = {
+    {"Level", false, false, "2", 2, "zimna"},
+    {"SentenceMaterialLevel", true, false, "2", 2, "zimna"},
+    {"PairMaterialLevel", true, true, "2", 5, "beczy"},
+};
+}  // namespace
+
+class StartLevel : public WindowTest, public ::testing::WithParamInterface<StartLevelRow> {};
+
+TEST_P(StartLevel, CountsOverBothMaterials) {
+    const StartLevelRow& c = GetParam();
+    settings().CkPoziomMaterial->Checked = c.materialMode;
+    if (c.pairs) settings().RBPary->Checked = true;
+    (c.materialMode ? settings().EPoziomMaterial : settings().EPoziom)->Text = c.level;
+    show();
+    EXPECT_EQ(window->startLevel, c.startLevel);
+    tick(3);
+    EXPECT_EQ(answer(), c.answer);
 }
 
-TEST_F(WindowTest, AFailedSettingsReadLeavesTheShowAndTheCloseHandsOverAnEmptyTraining) {
+INSTANTIATE_TEST_SUITE_P(Settings, StartLevel, ::testing::ValuesIn(StartLevels), RowName);
+
+TEST_F(TrainingStart, AFailedSettingsReadLeavesTheShowAndTheCloseHandsOverAnEmptyTraining) {
     // The training before ended by Esc.
     show();
     press(VK_ESCAPE);
@@ -508,36 +557,43 @@ TEST_F(WindowTest, AFailedSettingsReadLeavesTheShowAndTheCloseHandsOverAnEmptyTr
 // The record handed over after a failed settings read is that of a training
 // that begins and ends at once, not the one left from before: a training
 // an hour earlier, or none at all since the window was made.
-TEST_F(WindowTest, AFailedSettingsReadHandsOverATrainingOfNoTime) {
-    for (const bool trainedBefore : {false, true}) {
-        SCOPED_TRACE(trainedBefore);
-        TearDown();
-        SetUp();
-        if (trainedBefore) {
-            show();
-            press(VK_ESCAPE);
-            press(VK_ESCAPE);
-            handedOver().clear();
-        }
-        AdvanceClock(1.0 / 24);
-        settings().CkPoziomMaterial->Checked = true;
-        settings().EPoziomMaterial->Text = "x";
-        EXPECT_THROW(show(), EConvertError);
-        window->Close();
-        ASSERT_EQ(handedOver().size(), 1u);
-        const TRN_RESULTS& r = handedOver()[0];
-        EXPECT_EQ(std::llround(r.workTime * SecsPerDay), 0);
-        EXPECT_EQ(r.levelStart, 100);
-        EXPECT_EQ(r.total, 0);
-        EXPECT_FALSE(r.usrBreak);
-        const std::string head = "10:00:00 > Zamknięcie: Ekranow=0;CzasPracy=00:00:00;Percent=0;UsrBreak=0;Props=";
-        EXPECT_EQ(lastLogLine("Zamknięcie:").substr(0, head.size()), head);
-        EXPECT_EQ(lastLogLine("Ustawienia:"),
-                  "10:00:00 > Ustawienia: LevelStart=100;LevelStop=0;Correct=0;Incorrect=0;Total=0;TimeExp=0;");
+namespace {
+struct Before {
+    const char* name;
+    bool trained;
+};
+const Before Befores[] = {{"FirstTraining", false}, {"AfterATraining", true}};
+}  // namespace
+
+class FailedSettingsRead : public WindowTest, public ::testing::WithParamInterface<Before> {};
+
+TEST_P(FailedSettingsRead, HandsOverATrainingOfNoTime) {
+    if (GetParam().trained) {
+        show();
+        press(VK_ESCAPE);
+        press(VK_ESCAPE);
+        handedOver().clear();
     }
+    AdvanceClock(1.0 / 24);
+    settings().CkPoziomMaterial->Checked = true;
+    settings().EPoziomMaterial->Text = "x";
+    EXPECT_THROW(show(), EConvertError);
+    window->Close();
+    ASSERT_EQ(handedOver().size(), 1u);
+    const TRN_RESULTS& r = handedOver()[0];
+    EXPECT_EQ(std::llround(r.workTime * SecsPerDay), 0);
+    EXPECT_EQ(r.levelStart, 100);
+    EXPECT_EQ(r.total, 0);
+    EXPECT_FALSE(r.usrBreak);
+    const std::string head = "10:00:00 > Zamknięcie: Ekranow=0;CzasPracy=00:00:00;Percent=0;UsrBreak=0;Props=";
+    EXPECT_EQ(lastLogLine("Zamknięcie:").substr(0, head.size()), head);
+    EXPECT_EQ(lastLogLine("Ustawienia:"),
+              "10:00:00 > Ustawienia: LevelStart=100;LevelStop=0;Correct=0;Incorrect=0;Total=0;TimeExp=0;");
 }
 
-TEST_F(WindowTest, AWindowWhoseMaterialDidNotLoadClosesWhenShown) {
+INSTANTIATE_TEST_SUITE_P(Trainings, FailedSettingsRead, ::testing::ValuesIn(Befores), RowName);
+
+TEST_F(TrainingStart, AWindowWhoseMaterialDidNotLoadClosesWhenShown) {
     window->Free();
     ArchiveWriter()
         .add(CThisScenario::SentenceMaterial, "item before a level\n")

@@ -9,8 +9,13 @@
 #include <cmath>
 
 using windowtest::handedOver;
+using windowtest::RowName;
 
-TEST_F(WindowTest, DetectionKeepsTheLettersForTheCorrection) {
+using Correction = WindowTest;
+using TaskTimes = WindowTest;
+using ModalTraining = WindowTest;
+
+TEST_F(Correction, DetectionKeepsTheLettersForTheCorrection) {
     settings().CkInformacjaSluchowa->Checked = true;
     show();
     tick(3);
@@ -42,7 +47,7 @@ TEST_F(WindowTest, DetectionKeepsTheLettersForTheCorrection) {
     EXPECT_EQ(sounds(), expected);
 }
 
-TEST_F(WindowTest, AnalysisEmptiesTheWrongCellAndPutsTheCursorOnIt) {
+TEST_F(Correction, AnalysisEmptiesTheWrongCellAndPutsTheCursorOnIt) {
     settings().RBAnaliza->Checked = true;
     show();
     tick(3);
@@ -67,7 +72,7 @@ TEST_F(WindowTest, AnalysisEmptiesTheWrongCellAndPutsTheCursorOnIt) {
     EXPECT_TRUE(task().correct);
 }
 
-TEST_F(WindowTest, AReactionTimeRunsOutAtItsSecondAfterTheLimit) {
+TEST_F(TaskTimes, AReactionTimeRunsOutAtItsSecondAfterTheLimit) {
     settings().CkInformacjaSluchowa->Checked = true;
     settings().CkCzasReakcji->Checked = true;
     settings().ECzasReakcji->Text = "1";
@@ -140,7 +145,7 @@ TEST_F(WindowTest, TheArrowThrottleIsBackAt200MsAfterEveryWayOutOfTheTimeOver) {
     }
 }
 
-TEST_F(WindowTest, APauseCountsForTheTrainingAndNotForTheTask) {
+TEST_F(TaskTimes, APauseCountsForTheTrainingAndNotForTheTask) {
     show();
     tick(3);
     tick(3);
@@ -165,40 +170,45 @@ TEST_F(WindowTest, APauseCountsForTheTrainingAndNotForTheTask) {
     EXPECT_EQ(window->scenario.levelSummaries[0].pauses, 1);
 }
 
-TEST_F(WindowTest, EachLevelCodeHasItsMessage) {
-    const struct {
-        char code;
-        const char* text;
-    } cases[] = {
-        {'C', "Proszę poćwiczyć podobne zadania."},
-        {'N', "Następne zadania będą trudniejsze."},
-        {'P', "Następne zadania będą łatwiejsze."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        TearDown();
-        SetUp();
-        settings().CkInformacjaZmianyPoziomu->Checked = true;
-        show();
-        tick(3);
-        type(answer());
-        press(VK_RETURN);
-        tick();
-        ASSERT_EQ(state(), TKolvarieDremataMainForm::tsAnswerShown);
-        window->scenario.levelChangeCode = c.code;
-        tick(4);
-        EXPECT_EQ(state(), TKolvarieDremataMainForm::tsLevelMessage);
-        EXPECT_EQ(info(), c.text);
-        EXPECT_FALSE(window->PCenter->Visible);
-        EXPECT_EQ(window->scenario.levelChangeCode, 0);
-        // The answered task is stored after the message, then the next is up.
-        EXPECT_TRUE(window->scenario.taskResults.empty());
-        EXPECT_EQ(tickUntilLeft(TKolvarieDremataMainForm::tsLevelMessage), 4);
-        EXPECT_EQ(answer(), "zimna");
-    }
+namespace {
+struct LevelCode {
+    const char* name;
+    char code;
+    const char* text;
+};
+const LevelCode LevelCodes[] = {
+    {"Practise", 'C', "Proszę poćwiczyć podobne zadania."},
+    {"Harder", 'N', "Następne zadania będą trudniejsze."},
+    {"Easier", 'P', "Następne zadania będą łatwiejsze."},
+};
+}  // namespace
+
+class LevelMessage : public WindowTest, public ::testing::WithParamInterface<LevelCode> {};
+
+TEST_P(LevelMessage, OfEachLevelCode) {
+    const LevelCode& c = GetParam();
+    settings().CkInformacjaZmianyPoziomu->Checked = true;
+    show();
+    tick(3);
+    type(answer());
+    press(VK_RETURN);
+    tick();
+    ASSERT_EQ(state(), TKolvarieDremataMainForm::tsAnswerShown);
+    window->scenario.levelChangeCode = c.code;
+    tick(4);
+    EXPECT_EQ(state(), TKolvarieDremataMainForm::tsLevelMessage);
+    EXPECT_EQ(info(), c.text);
+    EXPECT_FALSE(window->PCenter->Visible);
+    EXPECT_EQ(window->scenario.levelChangeCode, 0);
+    // The answered task is stored after the message, then the next is up.
+    EXPECT_TRUE(window->scenario.taskResults.empty());
+    EXPECT_EQ(tickUntilLeft(TKolvarieDremataMainForm::tsLevelMessage), 4);
+    EXPECT_EQ(answer(), "zimna");
 }
 
-TEST_F(WindowTest, ATaskAnsweredInNoTimeCountsOneSecond) {
+INSTANTIATE_TEST_SUITE_P(Codes, LevelMessage, ::testing::ValuesIn(LevelCodes), RowName);
+
+TEST_F(TaskTimes, ATaskAnsweredInNoTimeCountsOneSecond) {
     show();
     tick(3);
     type(answer());
@@ -208,7 +218,7 @@ TEST_F(WindowTest, ATaskAnsweredInNoTimeCountsOneSecond) {
     EXPECT_EQ(window->scenario.levelSummaries[0].minTime, 1.0f);
 }
 
-TEST_F(WindowTest, AModalTrainingClosesOnceFromItsOwnLoop) {
+TEST_F(ModalTraining, ClosesOnceFromItsOwnLoop) {
     window->scenario.settingsPanel = settings().Panel_KolvarieDremata;
     window->scenario.trainingResults.hostValue1 = 7;
     window->scenario.trainingResults.hostValue2 = 9;

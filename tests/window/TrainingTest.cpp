@@ -292,20 +292,21 @@ Patient firstWrong(std::function<void(TrainingTest&)> correction) {
     };
 }
 
-// Expected, in the order of the record: seconds to the close, tasks done,
-// right, wrong, expired, corrections, pauses, first and last level, score,
-// shortest, longest and mean time, seconds paused, and the Esc flag.
 const Training Trainings[] = {
     {.id = "R, every answer right",
      .settings = noChange,
      .patient = waits({3, 4, 5, 6}),
-     .expected = {45, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 6, 4.5f, 0, false},
+     .expected = {.closedAfter = 45, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 100,
+                  .minTime = 3, .maxTime = 6, .meanTime = 4.5f, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
     {.id = "LN, level messages after each rise",
      .settings = [](TKolvarieDremataPanelForm& s) { s.CkInformacjaZmianyPoziomu->Checked = true; },
      .patient = waits({3, 4, 5, 6}),
-     .expected = {57, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 6, 4.5f, 0, false},
+     .expected = {.closedAfter = 57, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 100,
+                  .minTime = 3, .maxTime = 6, .meanTime = 4.5f, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Harder, Harder, Harder, Ending}},
     {.id = "WD, a wrong letter corrected, detection",
@@ -317,7 +318,9 @@ const Training Trainings[] = {
          p.press(VK_LEFT);
          p.typeAndSubmit("n");
      }),
-     .expected = {46, 4, 4, 0, 0, 1, 0, 1, 5, 95.8333f, 2, 3, 2.75f, 0, false},
+     .expected = {.closedAfter = 46, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 1,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 95.8333f,
+                  .minTime = 2, .maxTime = 3, .meanTime = 2.75f, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Wrong, Correct, Right, Right, Right, Right},
      .messages = {Instruction, Ending},
      .sounds = {IntroWav, WrongWav, CorrectWav, RightWav, RightWav, RightWav, RightWav}},
@@ -329,7 +332,9 @@ const Training Trainings[] = {
          EXPECT_EQ(p.task().activeLetter, 4);
          p.typeAndSubmit("n");
      }),
-     .expected = {46, 4, 4, 0, 0, 1, 0, 1, 5, 95.8333f, 2, 3, 2.75f, 0, false},
+     .expected = {.closedAfter = 46, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 1,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 95.8333f,
+                  .minTime = 2, .maxTime = 3, .meanTime = 2.75f, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Wrong, Correct, Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
     {.id = "WX, no corrections, a fall from level 2",
@@ -342,7 +347,9 @@ const Training Trainings[] = {
      .patient = firstTask([](TrainingTest& p) {
                      p.typeAndSubmit("zimma");
                  }),
-     .expected = {51, 5, 4, 1, 0, 0, 0, 1, 5, 60, 3, 3, 3, 0, false},
+     .expected = {.closedAfter = 51, .total = 5, .correct = 4, .incorrect = 1, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 60,
+                  .minTime = 3, .maxTime = 3, .meanTime = 3, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Wrong, Shown, Right, Right, Right, Right},
      .messages = {Instruction, Ending},
      .sounds = {IntroWav, WrongWav, ShownWav, RightWav, RightWav, RightWav, RightWav}},
@@ -355,7 +362,9 @@ const Training Trainings[] = {
                      p.press(VK_RETURN);
                  }};
      },
-     .expected = {31, 1, 0, 1, 0, 2, 0, 1, 1, -71.4286f, 1, 1, 1, 0, false},
+     .expected = {.closedAfter = 31, .total = 1, .correct = 0, .incorrect = 1, .timeExp = 0, .corrections = 2,
+                  .pauses = 0, .levelStart = 1, .levelStop = 1, .score = -71.4286f,
+                  .minTime = 1, .maxTime = 1, .meanTime = 1, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Wrong, Correct, Wrong, Correct, Wrong, Shown},
      .messages = {Instruction, Ending}},
     {.id = "RT, the reaction time runs out",
@@ -366,7 +375,9 @@ const Training Trainings[] = {
              s.CkInformacjaSluchowa->Checked = true;
          },
      .patient = [](const Turn&) { return Attempt{.wait = 1000, .act = {}}; },
-     .expected = {75, 1, 0, 1, 1, 0, 0, 1, 1, -55.5556f, 1, 0, 0, 0, false},
+     .expected = {.closedAfter = 75, .total = 1, .correct = 0, .incorrect = 1, .timeExp = 1, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 1, .score = -55.5556f,
+                  .minTime = 1, .maxTime = 0, .meanTime = 0, .pauseSeconds = 0, .usrBreak = false},
      .captions = {"MINĄŁ CZAS", Shown},
      .messages = {Instruction, "MINĄŁ CZAS", Ending},
      .sounds = {IntroWav, TimeOverWav, ShownWav}},
@@ -387,7 +398,9 @@ const Training Trainings[] = {
                      p.second();
                      p.answerRight();
                  }),
-     .expected = {45, 4, 4, 0, 0, 0, 1, 1, 5, 100, 3, 5, 3.5f, 4, false},
+     .expected = {.closedAfter = 45, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 1, .levelStart = 1, .levelStop = 5, .score = 100,
+                  .minTime = 3, .maxTime = 5, .meanTime = 3.5f, .pauseSeconds = 4, .usrBreak = false},
      .captions = {Right, Right, Right, Right},
      // The pause puts the label's text aside and back.
      .messages = {Instruction, "PAUZA", Instruction, Ending}},
@@ -398,7 +411,9 @@ const Training Trainings[] = {
              s.EPoziom->Text = "3";
          },
      .patient = waits({3, 3, 3}),
-     .expected = {43, 3, 3, 0, 0, 0, 0, 2, 5, 100, 3, 3, 3, 0, false},
+     .expected = {.closedAfter = 43, .total = 3, .correct = 3, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 2, .levelStop = 5, .score = 100,
+                  .minTime = 3, .maxTime = 3, .meanTime = 3, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right, Right},
      .messages = {Instruction, Easier, Harder, Harder, Ending}},
     {.id = "KT, the tempo dialog makes the training fast",
@@ -410,7 +425,9 @@ const Training Trainings[] = {
                      EXPECT_EQ(p.settings().CBSzybkosc->ItemIndex, 1);
                      p.answerRight();
                  }),
-     .expected = {34, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 3, 3, 0, false},
+     .expected = {.closedAfter = 34, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 100,
+                  .minTime = 3, .maxTime = 3, .meanTime = 3, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
     {.id = "OK, every letter chosen on the on-screen keyboard",
@@ -420,7 +437,9 @@ const Training Trainings[] = {
                      EXPECT_EQ(p.cells(), p.answer());
                      p.press(VK_RETURN);
                  }),
-     .expected = {39, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 3, 3, 0, false},
+     .expected = {.closedAfter = 39, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 100,
+                  .minTime = 3, .maxTime = 3, .meanTime = 3, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
     {.id = "MC, first letter given, cells picked with the mouse",
@@ -440,7 +459,9 @@ const Training Trainings[] = {
                      EXPECT_EQ(p.cells(), "ciemna");
                      p.press(VK_RETURN);
                  }),
-     .expected = {39, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 3, 3, 0, false},
+     .expected = {.closedAfter = 39, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 100,
+                  .minTime = 3, .maxTime = 3, .meanTime = 3, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
     {.id = "AG, every letter given",
@@ -459,7 +480,9 @@ const Training Trainings[] = {
                      EXPECT_TRUE(p.window->taskButton(TKolvarieDremataMainForm::ReadyButton)->Visible);
                      p.press(VK_RETURN);
                  }),
-     .expected = {39, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 3, 3, 0, false},
+     .expected = {.closedAfter = 39, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 100,
+                  .minTime = 3, .maxTime = 3, .meanTime = 3, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
     {.id = "SL, scrambled letters typed on the keyboard",
@@ -470,13 +493,17 @@ const Training Trainings[] = {
          EXPECT_EQ(p.cells(), std::string(p.answer().size(), '_'));
          p.answerRight();
      }),
-     .expected = {39, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 3, 3, 0, false},
+     .expected = {.closedAfter = 39, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 100,
+                  .minTime = 3, .maxTime = 3, .meanTime = 3, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
     {.id = "MV, missing vowels typed on the keyboard",
      .settings = [](TKolvarieDremataPanelForm& s) { s.CkBrakujaceSamogloski->Checked = true; },
      .patient = waits({3, 3, 3, 3}),
-     .expected = {39, 4, 4, 0, 0, 0, 0, 1, 5, 100, 3, 3, 3, 0, false},
+     .expected = {.closedAfter = 39, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 5, .score = 100,
+                  .minTime = 3, .maxTime = 3, .meanTime = 3, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
     {.id = "A3, three wrong answers marked by analysis",
@@ -499,7 +526,9 @@ const Training Trainings[] = {
                      p.typeAndSubmit(first ? "ciemma" : "m");
                  }};
      },
-     .expected = {31, 1, 0, 1, 0, 2, 0, 1, 1, -71.4286f, 1, 1, 1, 0, false},
+     .expected = {.closedAfter = 31, .total = 1, .correct = 0, .incorrect = 1, .timeExp = 0, .corrections = 2,
+                  .pauses = 0, .levelStart = 1, .levelStop = 1, .score = -71.4286f,
+                  .minTime = 1, .maxTime = 1, .meanTime = 1, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Wrong, Correct, Wrong, Correct, Wrong, Shown},
      .messages = {Instruction, Ending}},
     {.id = "TT, the training time runs out during the second task",
@@ -507,7 +536,9 @@ const Training Trainings[] = {
      .patient = waits({3, 300}),
      // The second task is answered after the training's five minutes and
      // leaves no result.
-     .expected = {320, 1, 1, 0, 0, 0, 0, 1, 1, 100, 3, 3, 3, 0, false},
+     .expected = {.closedAfter = 320, .total = 1, .correct = 1, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 1, .levelStop = 1, .score = 100,
+                  .minTime = 3, .maxTime = 3, .meanTime = 3, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right},
      .messages = {Instruction, "MINĄŁ CZAS TRENINGU"}},
     {.id = "KP, keypad plus skips the only task of level 1",
@@ -515,7 +546,9 @@ const Training Trainings[] = {
      // The level, drawn out without a result, scores 0 % and falls below
      // level 1: the training ends with nothing done.
      .patient = everyTask([](TrainingTest& p) { p.press(VK_ADD); }),
-     .expected = {10, 0, 0, 0, 0, 0, 0, 100, 0, 0, 60, 0, 0, 0, false},
+     .expected = {.closedAfter = 10, .total = 0, .correct = 0, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 100, .levelStop = 0, .score = 0,
+                  .minTime = 60, .maxTime = 0, .meanTime = 0, .pauseSeconds = 0, .usrBreak = false},
      .messages = {Instruction, Ending}},
     {.id = "Esc during the first task",
      .settings = noChange,
@@ -525,7 +558,9 @@ const Training Trainings[] = {
                      p.press(VK_ESCAPE);
                  }};
      },
-     .expected = {9, 0, 0, 0, 0, 0, 0, 100, 0, 0, 60, 0, 0, 0, true},
+     .expected = {.closedAfter = 9, .total = 0, .correct = 0, .incorrect = 0, .timeExp = 0, .corrections = 0,
+                  .pauses = 0, .levelStart = 100, .levelStop = 0, .score = 0,
+                  .minTime = 60, .maxTime = 0, .meanTime = 0, .pauseSeconds = 0, .usrBreak = true},
      .messages = {Instruction, Ending}},
 };
 

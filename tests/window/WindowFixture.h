@@ -15,11 +15,13 @@
 #include "CDisplayPositions.h"
 #include "CThisScenario.h"
 #include "ControlPanel.h"
+#include "Cp1250.h"
 #include "DateTime.h"
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "FileSystem.h"
 #include "InfoPanel.h"
+#include "KeyTranslation.h"
 #include "MMSystem.h"
 #include "TGotowe.h"
 #include "TKbdPanel.h"
@@ -61,6 +63,9 @@ inline std::vector<TRN_RESULTS>& handedOver() {
     return records;
 }
 inline void recordResults(TRN_RESULTS& r) { handedOver().push_back(r); }
+
+// The name of a parameterised test's row: the row's `name`.
+inline constexpr auto RowName = [](const auto& row) { return std::string(row.param.name); };
 
 }  // namespace windowtest
 
@@ -174,9 +179,6 @@ protected:
     // Types a code page 1250 word as the patient would: Latin letters as
     // their keys (capitals with Shift), Polish letters with Alt.
     void type(const std::string& word) {
-        static const char altKeys[] = "ACEONSZXL";
-        static const char small[] = "ąćęóńśżźł";
-        static const char capital[] = "ĄĆĘÓŃŚŻŹŁ";
         for (const char ch : word) {
             TShiftState shift;
             WORD key = 0;
@@ -185,12 +187,9 @@ protected:
             } else if (ch >= 'A' && ch <= 'Z') {
                 key = static_cast<WORD>(ch);
                 shift << ssShift;
-            } else if (const char* at = std::strchr(small, ch)) {
-                key = static_cast<WORD>(altKeys[at - small]);
+            } else if ((key = AltKeyOf(ch))) {
                 shift << ssAlt;
-            } else if (const char* up = std::strchr(capital, ch)) {
-                key = static_cast<WORD>(altKeys[up - capital]);
-                shift << ssAlt << ssShift;
+                if (cp1250::toLower(static_cast<unsigned char>(ch)) != static_cast<unsigned char>(ch)) shift << ssShift;
             }
             ASSERT_NE(key, 0) << "no key types " << ch;
             press(key, shift);

@@ -15,8 +15,11 @@
 #include <cmath>
 
 using windowtest::handedOver;
+using windowtest::RowName;
 
-TEST_F(WindowTest, ShowStartsTheInstructionWithTheBarAlongTheBottom) {
+using WindowLifecycle = WindowTest;
+
+TEST_F(WindowLifecycle, ShowStartsTheInstructionWithTheBarAlongTheBottom) {
     show();
     EXPECT_EQ(state(), TKolvarieDremataMainForm::tsInstruction);
     EXPECT_EQ(task().countdown, 5 / 2);
@@ -34,7 +37,7 @@ TEST_F(WindowTest, ShowStartsTheInstructionWithTheBarAlongTheBottom) {
     EXPECT_EQ(window->BorderStyle(), bsNone);
 }
 
-TEST_F(WindowTest, EscDuringTheInstructionHandsOverAnEmptyTrainingOnce) {
+TEST_F(WindowLifecycle, EscDuringTheInstructionHandsOverAnEmptyTrainingOnce) {
     show();
     tick();
     press(VK_ESCAPE);
@@ -60,38 +63,46 @@ TEST_F(WindowTest, EscDuringTheInstructionHandsOverAnEmptyTrainingOnce) {
 // The first cell frame cannot be made: the box names the place, the window
 // closes, and the empty training is logged and handed over once, with and
 // without the modal loop of a real training.
-TEST_F(WindowTest, AFailedCellCreationClosesAndHandsOverAnEmptyTrainingOnce) {
-    for (const bool modal : {true, false}) {
-        SCOPED_TRACE(modal);
-        TearDown();
-        SetUp();
-        DialogResponder boxes{mrOk};
-        prepare();
-        if (!failNextAllocationOf(sizeof(TShape))) GTEST_SKIP() << "operator new is the sanitizer's";
-        if (modal)
-            EXPECT_EQ(RunModal(window, [this] { tick(); }), mrCancel);
-        else
-            window->Show();
-        EXPECT_FALSE(window->Visible);
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(std::string(boxes.shown[0].text.c_str()),
-                  "Błąd alokacji pamieci.\nModuł: zol_KolvarieDremata:MainForm:FormShow.");
-        ASSERT_EQ(handedOver().size(), 1u);
-        EXPECT_EQ(handedOver()[0].total, 0);
-        EXPECT_FALSE(handedOver()[0].usrBreak);
-        EXPECT_EQ(lastLogLine("Ustawienia:"),
-                  "09:00:00 > Ustawienia: LevelStart=100;LevelStop=0;Correct=0;Incorrect=0;Total=0;TimeExp=0;");
-        const std::string head = "09:00:00 > Zamknięcie: Ekranow=0;CzasPracy=00:00:00;Percent=0;UsrBreak=0;Props=";
-        EXPECT_EQ(lastLogLine("Zamknięcie:").substr(0, head.size()), head);
-        EXPECT_EQ(window->controlBar, nullptr);
-        // Nothing reaches the freed controls afterwards.
-        tick();
-        press(VK_ESCAPE);
-        EXPECT_EQ(handedOver().size(), 1u);
-    }
+namespace {
+struct Loop {
+    const char* name;
+    bool modal;
+};
+const Loop Loops[] = {{"Modal", true}, {"Modeless", false}};
+}  // namespace
+
+class FailedCellCreation : public WindowTest, public ::testing::WithParamInterface<Loop> {};
+
+TEST_P(FailedCellCreation, ClosesAndHandsOverAnEmptyTrainingOnce) {
+    const bool modal = GetParam().modal;
+    DialogResponder boxes{mrOk};
+    prepare();
+    if (!failNextAllocationOf(sizeof(TShape))) GTEST_SKIP() << "operator new is the sanitizer's";
+    if (modal)
+        EXPECT_EQ(RunModal(window, [this] { tick(); }), mrCancel);
+    else
+        window->Show();
+    EXPECT_FALSE(window->Visible);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(std::string(boxes.shown[0].text.c_str()),
+              "Błąd alokacji pamieci.\nModuł: zol_KolvarieDremata:MainForm:FormShow.");
+    ASSERT_EQ(handedOver().size(), 1u);
+    EXPECT_EQ(handedOver()[0].total, 0);
+    EXPECT_FALSE(handedOver()[0].usrBreak);
+    EXPECT_EQ(lastLogLine("Ustawienia:"),
+              "09:00:00 > Ustawienia: LevelStart=100;LevelStop=0;Correct=0;Incorrect=0;Total=0;TimeExp=0;");
+    const std::string head = "09:00:00 > Zamknięcie: Ekranow=0;CzasPracy=00:00:00;Percent=0;UsrBreak=0;Props=";
+    EXPECT_EQ(lastLogLine("Zamknięcie:").substr(0, head.size()), head);
+    EXPECT_EQ(window->controlBar, nullptr);
+    // Nothing reaches the freed controls afterwards.
+    tick();
+    press(VK_ESCAPE);
+    EXPECT_EQ(handedOver().size(), 1u);
 }
 
-TEST_F(WindowTest, WithTheTouchScreenThePointerIsHiddenForTheTrainingOnly) {
+INSTANTIATE_TEST_SUITE_P(Loops, FailedCellCreation, ::testing::ValuesIn(Loops), RowName);
+
+TEST_F(WindowLifecycle, WithTheTouchScreenThePointerIsHiddenForTheTrainingOnly) {
     settings().CkEkran->Checked = true;
     show();
     EXPECT_EQ(Screen->Cursor(), crNone);
@@ -100,7 +111,7 @@ TEST_F(WindowTest, WithTheTouchScreenThePointerIsHiddenForTheTrainingOnly) {
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
-TEST_F(WindowTest, TrainingTimeIsAtMostOneHour) {
+TEST_F(WindowLifecycle, TrainingTimeIsAtMostOneHour) {
     const struct {
         int minutes;
         int seconds;

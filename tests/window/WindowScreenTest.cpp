@@ -5,8 +5,9 @@
 #include <algorithm>
 
 using TS = TKolvarieDremataMainForm;
+using ScreenLayout = WindowTest;
 
-TEST_F(WindowTest, ScreenLayoutFollowsTheScreenSize) {
+TEST_F(ScreenLayout, FollowsTheScreenSize) {
     show();
     const int W = Screen->Width, H = Screen->Height;
     SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
