@@ -106,44 +106,49 @@ TEST_F(TaskTimes, AReactionTimeRunsOutAtItsSecondAfterTheLimit) {
     EXPECT_EQ(sounds(), expected);
 }
 
+namespace {
+// How the time-over wait ends: after so many steps of the clock's run-down,
+// by its countdown or by a resize.
+struct WayOutOfTheTimeOver {
+    const char* name;
+    int runDownSteps;  // steps of the run-down before the wait ends
+    bool resize;       // the wait ends by a resize, not by its countdown
+};
+const WayOutOfTheTimeOver WaysOutOfTheTimeOver[] = {
+    {"WholeRunDownThenTheWaitRunsOut", 51, false},
+    {"WholeRunDownThenAResize", 51, true},
+    {"AResizeCutsTheRunDownShort", 10, true},
+    {"TheWaitRunsOutBeforeTheRunDown", 0, false},
+};
+}  // namespace
+
 // The clock's run-down borrows the cursor keys' throttle timer at 15 ms.
 // However the time-over wait ends, the next task's cursor keys find it
 // back at 200 ms: the cursor moves at most once per 200 ms.
-TEST_F(WindowTest, TheArrowThrottleIsBackAt200MsAfterEveryWayOutOfTheTimeOver) {
-    const struct {
-        const char* way;
-        int runDownSteps;  // steps of the run-down before the wait ends
-        bool resize;       // the wait ends by a resize, not by its countdown
-    } cases[] = {
-        {"whole run-down, then the wait runs out", 51, false},
-        {"whole run-down, then a resize", 51, true},
-        {"a resize cuts the run-down short", 10, true},
-        {"the wait runs out before the run-down", 0, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.way);
-        TearDown();
-        SetUp();
-        settings().EPoziom->Text = "2";
-        settings().CkCzasReakcji->Checked = true;
-        settings().ECzasReakcji->Text = "1";
-        show();
-        tick(3);
-        tickUntilLeft(TKolvarieDremataMainForm::tsAnswering);
-        ASSERT_EQ(state(), TKolvarieDremataMainForm::tsTimeOver);
-        for (int k = 0; k < c.runDownSteps; ++k) window->TimerOpoznienie->Tick();
-        if (c.resize) window->SetBounds(0, 0, 1000, 700);
-        ASSERT_LT(tickToAnswering(), 200);
-        ASSERT_TRUE(window->Visible);
-        // A run-down cut short ends at its next step.
-        if (window->TimerOpoznienie->Enabled) window->TimerOpoznienie->Tick();
-        ASSERT_FALSE(window->TimerOpoznienie->Enabled);
-        press(VK_RIGHT);
-        EXPECT_EQ(task().activeLetter, 1);
-        EXPECT_TRUE(window->TimerOpoznienie->Enabled);
-        EXPECT_EQ(window->TimerOpoznienie->Interval(), 200u);
-    }
+class ArrowThrottle : public WindowTest, public ::testing::WithParamInterface<WayOutOfTheTimeOver> {};
+
+TEST_P(ArrowThrottle, IsBackAt200MsAfterTheTimeOver) {
+    const WayOutOfTheTimeOver& c = GetParam();
+    settings().EPoziom->Text = "2";
+    settings().CkCzasReakcji->Checked = true;
+    settings().ECzasReakcji->Text = "1";
+    show();
+    tick(3);
+    tickUntilLeft(TKolvarieDremataMainForm::tsAnswering);
+    ASSERT_EQ(state(), TKolvarieDremataMainForm::tsTimeOver);
+    for (int k = 0; k < c.runDownSteps; ++k) window->TimerOpoznienie->Tick();
+    if (c.resize) window->SetBounds(0, 0, 1000, 700);
+    ASSERT_LT(tickToAnswering(), 200);
+    ASSERT_TRUE(window->Visible);
+    // A run-down cut short ends at its next step.
+    if (window->TimerOpoznienie->Enabled) window->TimerOpoznienie->Tick();
+    ASSERT_FALSE(window->TimerOpoznienie->Enabled);
+    press(VK_RIGHT);
+    EXPECT_EQ(task().activeLetter, 1);
+    EXPECT_TRUE(window->TimerOpoznienie->Enabled);
+    EXPECT_EQ(window->TimerOpoznienie->Interval(), 200u);
 }
+INSTANTIATE_TEST_SUITE_P(WaysOut, ArrowThrottle, ::testing::ValuesIn(WaysOutOfTheTimeOver), RowName);
 
 TEST_F(TaskTimes, APauseCountsForTheTrainingAndNotForTheTask) {
     show();
