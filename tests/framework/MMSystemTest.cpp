@@ -202,24 +202,16 @@ protected:
     }
 };
 
-TEST_F(SoundDevicePlayback, AsyncCallsReturnAtOnce) {
+// An asynchronous call returns while its sound still plays, also the first,
+// which opens the device: the device has not yet taken the whole image.
+TEST_F(SoundDevicePlayback, AsyncCallsReturnWhileTheSoundPlays) {
+    constexpr std::uint64_t Frames = 44100 * 2;
     std::vector<unsigned char> wav = MakeWavMs(2000);
-    auto start = Clock::now();
-    ASSERT_EQ(PlaySoundA(image(wav), nullptr, SND_ASYNC | SND_MEMORY), 1);
-    double first = msSince(start);  // opens the device
-
-    std::vector<double> calls;
     for (int i = 0; i < 50; ++i) {
-        start = Clock::now();
+        SCOPED_TRACE(i);
         ASSERT_EQ(PlaySoundA(image(wav), nullptr, SND_ASYNC | SND_MEMORY), 1);
-        calls.push_back(msSince(start));
+        EXPECT_LT(DeliveredSound().frames, Frames);
     }
-    std::sort(calls.begin(), calls.end());
-    std::printf("PlaySoundA with SND_ASYNC: first call (device opening) %.3f ms, then median %.3f ms, max %.3f ms\n",
-                first, calls[calls.size() / 2], calls.back());
-    // Loose bounds only: a loaded machine may stall any call for a while.
-    EXPECT_LT(first, 500.0);
-    EXPECT_LT(calls.back(), 200.0);
 }
 
 TEST_F(SoundDevicePlayback, ImagesPlayOrAreRejected) {
@@ -235,12 +227,9 @@ TEST_F(SoundDevicePlayback, ImagesPlayOrAreRejected) {
 
 TEST_F(SoundDevicePlayback, SyncCallReturnsWhenThePlayingIsDone) {
     GuardedImage played(MakeWavMs(300));
-    auto start = Clock::now();
     EXPECT_EQ(PlaySoundA(played.sound(), nullptr, SND_SYNC | SND_MEMORY), 1);
-    double took = msSince(start);
-    // The dummy driver takes samples at their pace, give or take a buffer.
-    EXPECT_GT(took, 150.0);
-    EXPECT_LT(took, 2300.0);
+    // The device has taken every frame of it by the time the call returns.
+    EXPECT_GE(DeliveredSound().frames, 44100u * 3 / 10);
     played.forbidReads();
     playShortSoundToTheEnd();
 }
