@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode (build-bench/, or $ZOL_BENCH_BUILD),
 # runs every one once on this machine and prints each figure beside its
-# baseline, measured in the same run, and its target.
+# baseline, measured in the same run, and its target, the load average as
+# each program started, and at the end one verdict line per target. The
+# start-up runs the module's host and its two baselines in turn, each turn
+# a pair for each baseline; gdb counts the font engines the host loads
+# before the first paint.
 #   bench/run.sh           the whole run, with 60 s of idle time (about 5 min)
 #   bench/run.sh --quick   10 s of idle time, fewer process starts
 # The raw output of every program stays in build-bench/bench-results/.
@@ -60,7 +64,7 @@ gb() {
       unit = f["time_unit"]; scale = unit == "ns" ? 1e-6 : unit == "us" ? 1e-3 : unit == "s" ? 1e3 : 1
       print prefix "/" name "/real_ms " f["real_time"] * scale
       print prefix "/" name "/real_us " f["real_time"] * scale * 1000
-      for (k in f) if (k ~ /_(ms|MB|tick|share|clock)$/) print prefix "/" name "/" k " " f[k]
+      for (k in f) if (k ~ /_(ms|MB|tick|share|clock|x)$/) print prefix "/" name "/" k " " f[k]
     }' "$2" >>"$figures"
 }
 
@@ -71,11 +75,60 @@ probe() {
     { for (i = 2; i <= NF; i++) { split($i, kv, "="); print prefix "/" $1 "/" kv[1] " " kv[2] } }' "$2" >>"$figures"
 }
 
+# load1: the machine's load average over the last minute.
+load1() { cut -d' ' -f1 /proc/loadavg; }
+
+# run NAME COMMAND...: the command's output to NAME.out and NAME.err, and
+# the load average as it starts to the figures as "load/NAME".
 run() {
-  local name=$1
+  local name=$1 load
   shift
-  echo "== $name"
+  load=$(load1)
+  echo "load/$name $load" >>"$figures"
+  echo "== $name (load average $load)"
   "$@" >"$out/$name.out" 2>"$out/$name.err" || { echo "   failed, see $out/$name.err" >&2; return 0; }
+}
+
+# font_engines NAME: the font engines the shipped module's host loads
+# before the exercise window's first paint, counted by gdb at the font
+# database's engine factory and stopped at the probe's report of that
+# paint, as the figure "engines/NAME/count"; each engine's pixel size to
+# NAME.out.
+font_engines() {
+  local name=$1
+  if ! command -v gdb >/dev/null; then
+    echo "   gdb is missing: install the packages of tools/setup.sh" >&2
+    return 0
+  fi
+  echo "== $name"
+  # QFontDef: the pixel size at offset 80, the weight in bits 8 to 17 of
+  # the word at 92 (Qt 6.4).
+  cat >"$out/$name.gdb" <<'GDB'
+set pagination off
+set breakpoint pending on
+break QFontconfigDatabase::fontEngine(QFontDef const&, void*)
+commands
+silent
+printf "engine px=%g weight=%u\n", *(double*)($rsi + 80), (*(unsigned int*)($rsi + 92) >> 8) & 1023
+continue
+end
+break bench::rssKb
+commands
+silent
+printf "first paint\n"
+kill
+quit
+end
+run
+GDB
+  QT_QPA_PLATFORM=offscreen gdb -batch -nx -x "$out/$name.gdb" --args "$bin/module_window" --startup \
+    >"$out/$name.raw" 2>"$out/$name.err" || true
+  sed -n '/^engine /p; /^first paint/{p;q}' "$out/$name.raw" >"$out/$name.out"
+  if grep -q '^first paint' "$out/$name.out"; then
+    echo "engines/$name/count $(grep -c '^engine ' "$out/$name.out")" >>"$figures"
+  else
+    echo "   no first paint under gdb, see $out/$name.raw" >&2
+  fi
 }
 
 run engine "$bin/engine_bench" --benchmark_format=json
@@ -95,6 +148,7 @@ run startup-offscreen "$bin/startup_bench" --runs "$starts" --benchmark_format=j
 gb offscreen "$out/startup-offscreen.out"
 run startup-xvfb xvfb 1024x768 "$bin/startup_bench" --runs "$starts" --benchmark_format=json
 gb xvfb "$out/startup-xvfb.out"
+font_engines font-engines
 run memory "$bin/module_window" --memory
 probe offscreen "$out/memory.out"
 run trainings "$bin/module_window" --trainings 100
@@ -114,22 +168,30 @@ xvfb 1024x768 "$bin/qt_empty_window" --idle "$idle_seconds" >"$out/idle-empty-xv
 wait
 for f in module-offscreen empty-offscreen module-xvfb empty-xvfb; do probe "idle-$f" "$out/idle-$f.out"; done
 
-# The table. Each row: label | figure | baseline figure | target | kind, where
-# kind "max" is figure <= target, "ratio" figure / baseline <= target,
-# "plus" figure - baseline <= target, "about" a reference figure (figure /
-# target shown, within 3x passes), "info" no target.
-echo
-echo "== figures (times in ms unless named; x base = figure / baseline; x target = figure / target)"
-awk -v figures="$figures" '
+# table: the rows on standard input as the table, each with its verdict,
+# and one line per row with a target to $verdicts. Each row: label | figure
+# | baseline figure | target | kind, where kind "max" is figure <= target,
+# "ratio" figure / baseline <= target, "plus" figure - baseline <= target,
+# "about" a reference figure (figure / target shown, within 3x passes),
+# "info" no target; "# N. heading" starts a section. Rows of any section
+# go through this one function.
+verdicts=$out/verdicts.txt
+: >"$verdicts"
+table() {
+  awk -v figures="$figures" -v verdicts="$verdicts" '
   BEGIN {
     while ((getline line < figures) > 0) { split(line, f, " "); v[f[1]] = f[2] }
     FS = "|"
-    printf "%-50s %10s %10s %8s %12s %9s  %s\n", "figure", "value", "baseline", "x base", "target", "x target", "verdict"
   }
-  /^#/ || NF < 5 { if ($0 ~ /^# /) printf "\n%s\n", substr($0, 3); next }
+  /^#/ || NF < 5 { if ($0 ~ /^# /) { section = substr($0, 3); printf "\n%s\n", section }; next }
   {
     label = $1; key = $2; base = $3; target = $4; kind = $5
-    if (!(key in v)) { printf "%-50s %10s\n", label, "missing"; next }
+    heading = section; sub(/ *[(:].*/, "", heading)
+    if (!(key in v)) {
+      printf "%-50s %10s\n", label, "missing"
+      if (kind != "info") printf "%-5s %s: %s\n", "MISS", heading, label " (no figure)" >> verdicts
+      next
+    }
     x = v[key]; b = (base in v) ? v[base] : ""
     xb = (b != "" && b + 0 != 0) ? sprintf("%.2f", x / b) : "-"
     verdict = "-"; xt = "-"
@@ -139,14 +201,30 @@ awk -v figures="$figures" '
     if (kind == "about") { xt = sprintf("%.2f", x / target); verdict = x <= 3 * target ? "ok" : "MISS" }
     tshow = kind == "ratio" ? "<=" target "x base" : kind == "plus" ? "base+" target : kind == "info" ? "-" : (kind == "about" ? "~" : "<=") target
     printf "%-50s %10.4g %10s %8s %12s %9s  %s\n", label, x, (b == "" ? "-" : sprintf("%.4g", b)), xb, tshow, xt, verdict
-  }' <<'ROWS'
-# 1. Start-up: process start to the exercise window's first paint (median)
-offscreen|offscreen/StartToFirstPaint/module_window/median_ms|offscreen/StartToFirstPaint/qt_empty_window/median_ms|1.3|ratio
-Xvfb|xvfb/StartToFirstPaint/module_window/median_ms|xvfb/StartToFirstPaint/qt_empty_window/median_ms|1.3|ratio
-offscreen, against a window with a line of text|offscreen/StartToFirstPaint/module_window/median_ms|offscreen/StartToFirstPaint/qt_label_window/median_ms|1.3|ratio
-Xvfb, against a window with a line of text|xvfb/StartToFirstPaint/module_window/median_ms|xvfb/StartToFirstPaint/qt_label_window/median_ms|1.3|ratio
-offscreen, processor time to first paint|offscreen/StartToFirstPaint/module_window/cpu_median_ms|offscreen/StartToFirstPaint/qt_empty_window/cpu_median_ms|1.3|ratio
-Xvfb, processor time to first paint|xvfb/StartToFirstPaint/module_window/cpu_median_ms|xvfb/StartToFirstPaint/qt_empty_window/cpu_median_ms|1.3|ratio
+    if (verdict != "-")
+      printf "%-5s %s: %s %.4g%s, target %s\n", verdict, heading, label, x, (xb == "-" ? "" : " (" xb "x base)"), tshow >> verdicts
+  }'
+}
+
+echo
+echo "== figures (times in ms unless named; x base = figure / baseline; x target = figure / target)"
+echo "load average (1 min) as each program started: $(awk '$1 ~ /^load\// { sub(/^load\//, "", $1); printf "%s%s %s", sep, $1, $2; sep = ", " }' "$figures"); now $(load1)"
+printf "%-50s %10s %10s %8s %12s %9s  %s\n" figure value baseline "x base" target "x target" verdict
+table <<'ROWS'
+# 1. Start-up: process start to the exercise window's first paint (median; pairs: median of the module / baseline of each turn)
+offscreen, against the empty window|offscreen/StartToFirstPaint/module_window/median_ms|offscreen/StartToFirstPaint/qt_empty_window/median_ms||info
+offscreen, interleaved pairs with the empty window|offscreen/StartToFirstPaint/module_window/ratio_empty_x||1.3|max
+Xvfb, against the empty window|xvfb/StartToFirstPaint/module_window/median_ms|xvfb/StartToFirstPaint/qt_empty_window/median_ms||info
+Xvfb, interleaved pairs with the empty window|xvfb/StartToFirstPaint/module_window/ratio_empty_x||1.3|max
+offscreen, against a window with a line of text|offscreen/StartToFirstPaint/module_window/median_ms|offscreen/StartToFirstPaint/qt_label_window/median_ms||info
+offscreen, interleaved pairs with the line of text|offscreen/StartToFirstPaint/module_window/ratio_label_x||1.3|max
+Xvfb, against a window with a line of text|xvfb/StartToFirstPaint/module_window/median_ms|xvfb/StartToFirstPaint/qt_label_window/median_ms||info
+Xvfb, interleaved pairs with the line of text|xvfb/StartToFirstPaint/module_window/ratio_label_x||1.3|max
+offscreen, processor time, pairs with the empty window|offscreen/StartToFirstPaint/module_window/cpu_ratio_empty_x||1.3|max
+Xvfb, processor time, pairs with the empty window|xvfb/StartToFirstPaint/module_window/cpu_ratio_empty_x||1.3|max
+offscreen, processor time, pairs with the line of text|offscreen/StartToFirstPaint/module_window/cpu_ratio_label_x||1.3|max
+Xvfb, processor time, pairs with the line of text|xvfb/StartToFirstPaint/module_window/cpu_ratio_label_x||1.3|max
+font engines loaded before the first paint|engines/font-engines/count||6|max
 InitializeScriptForms, first in a process|offscreen/StartToFirstPaint/module_window/init_median_ms||20|max
 InitializeScriptForms, again (in-process)|boundary/InitializeScriptForms/real_ms||20|max
 ShowExerForm to first paint, first|offscreen/StartToFirstPaint/module_window/show_median_ms||50|max
@@ -197,3 +275,7 @@ nextTask (us)|engine/NextTask/real_us||1|about
 # 7. Sound (median of fresh processes)
 first sound to the device, dummy driver|sound/dummy/first_frames_ms||30|max
 ROWS
+
+echo
+echo "== verdicts, one per target ($(grep -c '^ok' "$verdicts") ok, $(grep -c '^MISS' "$verdicts") missed)"
+cat "$verdicts"

@@ -32,12 +32,6 @@ TColor captionColour(const AnsiString& name, TColor other) {
 // Sizes past this count as too large.
 constexpr int MaxFittedSize = 4096;
 
-// The larger of the shares of its limits a text's extent takes: below 1
-// exactly when the text is narrower and lower than the limits.
-double shareOfLimits(TSize extent, int maxWidth, int maxHeight) {
-    return std::max(shareOfLimit(extent.cx, maxWidth), shareOfLimit(extent.cy, maxHeight));
-}
-
 // A first size to try for a text `height` pixels high at most: about the
 // point size whose line is that high.
 int sizeGuess(int height) { return height * 2 / 3; }
@@ -107,18 +101,24 @@ void ControlPanel::fitButtonFonts(ControlButton* b1, ControlButton* b2, ControlB
     // Only the canvas fonts grow, in lock-step; Paint draws with them. Each
     // button that still fits at the size where the first one stops gets one
     // point more, as in a round of growing one button after another.
-    auto shareAt = [&](ControlButton* b, int size) {
-        b->Canvas->Font->Size = size;
-        return shareOfLimits(b->Canvas->TextExtent(b->Caption() + "."), maxWidth, maxHeight);
-    };
+    // The search starts where the first caption is predicted to stop.
+    std::vector<TextShare> shares;
+    int guess = MaxFittedSize;
+    for (ControlButton* b : buttons) {
+        const AnsiString text = b->Caption() + ".";
+        const TTextProportion proportion = proportionAtFirstHeight(*b->Canvas->Font, text);
+        guess = std::min(guess, predictedSizeReaching(proportion, maxWidth, maxHeight));
+        shares.emplace_back(*b->Canvas->Font, text, maxWidth, maxHeight, proportion);
+    }
     const int stop = firstSizeNotFitting(
         [&](int size) {
             double worst = 0;
-            for (ControlButton* b : buttons) worst = std::max(worst, shareAt(b, size));
+            for (TextShare& share : shares) worst = std::max(worst, share(size));
             return worst;
         },
-        sizeGuess(maxHeight), 1, MaxFittedSize);
-    for (ControlButton* b : buttons) b->Canvas->Font->Size = shareAt(b, stop) < 1 ? stop + 1 : stop;
+        guess, 1, MaxFittedSize);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->Canvas->Font->Size = shares[i](stop) < 1 ? stop + 1 : stop;
 }
 
 void ControlPanel::showFeedback(int kind) {
@@ -138,12 +138,8 @@ void ControlPanel::showFeedback(int kind) {
     const int w = Width, h = Height;
     const int maxHeight = static_cast<int>(h - 7 * s(h));
     const int maxWidth = static_cast<int>(w - 7 * s(w));
-    const int stop = firstSizeNotFitting(
-        [&](int size) {
-            feedback->Font->Size = size;
-            return shareOfLimits(TextExtentOf(*feedback->Font(), FittedCaption), maxWidth, maxHeight);
-        },
-        sizeGuess(maxHeight), 1, MaxFittedSize);
+    const int stop = firstSizeNotFitting(TextShare(*feedback->Font(), FittedCaption, maxWidth, maxHeight),
+                                         sizeGuess(maxHeight), 1, MaxFittedSize);
     // One below the first size that reaches a limit, but never below 1 point.
     feedback->Font->Size = std::max(1, stop - 1);
     feedback->AutoSize = true;

@@ -8,9 +8,13 @@
 // or three sizes where halving needed five to seven.
 #pragma once
 
+#include "Graphics.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 
 // The share of its limit an extent takes, below 1 exactly when
 // extent < limit: for 0 < limit < 2^52 the quotient of two integers rounds
@@ -19,6 +23,73 @@
 inline double shareOfLimit(int extent, int limit) {
     return limit > 0 ? static_cast<double>(extent) / limit : std::numeric_limits<double>::infinity();
 }
+
+// The share of its limit an extent known only to lie within `margin` of
+// `estimate` takes, when that settles which side of the limit the extent
+// falls (the share is then the estimate's, below 1 exactly when the extent
+// is below the limit); NaN when it does not.
+inline double boundedShareOfLimit(double estimate, double margin, int limit) {
+    if (limit <= 0) return std::numeric_limits<double>::infinity();
+    if (estimate + margin < limit || estimate - margin >= limit) return estimate / limit;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// A text's proportion in a font of the name and style of `font`, taken at
+// the height a font is made with: a label measures itself there first, so
+// that size is loaded with the first label of the name and style.
+inline TTextProportion proportionAtFirstHeight(const TFont& font, const AnsiString& text) {
+    TFont reference;
+    reference.Assign(&font);
+    reference.Height = TFont().Height;
+    return TextProportionOf(reference, text);
+}
+
+// The first size, in points, at which the proportion puts a text at or over
+// a limit: a first size for a fit to try.
+inline int predictedSizeReaching(const TTextProportion& proportion, int maxWidth, int maxHeight) {
+    const double pixels = std::min(maxWidth / proportion.cx, maxHeight / proportion.cy);
+    return static_cast<int>(std::clamp(std::ceil(pixels * 72 / 96), 0.0, 1e9));
+}
+
+// The larger of the shares of its limits a text's extent in `font` takes,
+// at one size after another of a fit (the font is left at the last size
+// asked for). A size is measured only where the text's proportion does not
+// settle which side of the limits the extent falls: each size measured is a
+// font loaded, and the sizes a fit tries are mostly clear of its limits.
+// The proportion is the one given, taken where its font was loaded anyway,
+// or else the one at the first size measured.
+class TextShare {
+public:
+    TextShare(TFont& font, const AnsiString& text, int maxWidth, int maxHeight,
+              std::optional<TTextProportion> proportion = std::nullopt)
+        : font_(font), text_(text), maxWidth_(maxWidth), maxHeight_(maxHeight), proportion_(proportion) {}
+
+    double operator()(int size) {
+        font_.Size = size;
+        if (proportion_) {
+            const int pixels = std::max(1, std::abs(font_.Height));
+            const double width =
+                boundedShareOfLimit(proportion_->cx * pixels, proportion_->WidthMargin(pixels), maxWidth_);
+            const double height =
+                boundedShareOfLimit(proportion_->cy * pixels, proportion_->HeightMargin(pixels), maxHeight_);
+            // Either share at 1 or above settles it (NaN compares false),
+            // and both below 1 do.
+            const bool wide = width >= 1, high = height >= 1;
+            if (wide || high) return wide && high ? std::max(width, height) : wide ? width : height;
+            if (width < 1 && height < 1) return std::max(width, height);
+        }
+        const TSize extent = TextExtentOf(font_, text_);
+        if (!proportion_) proportion_ = TextProportionOf(font_, text_);
+        return std::max(shareOfLimit(extent.cx, maxWidth_), shareOfLimit(extent.cy, maxHeight_));
+    }
+
+private:
+    TFont& font_;
+    AnsiString text_;
+    int maxWidth_;
+    int maxHeight_;
+    std::optional<TTextProportion> proportion_;
+};
 
 // The first size in lowest..highest at which `share(size)` is not below 1
 // (highest + 1 when every size fits), as counting up one size after another

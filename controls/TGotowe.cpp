@@ -3,7 +3,7 @@
 #include "SizeSearch.h"
 
 #include <algorithm>
-#include <memory>
+#include <limits>
 
 namespace {
 
@@ -27,9 +27,10 @@ void TGotowe::init() {
     shape->Align = alClient;
     shape->Pen->Width = 2;
     ParentColor = true;
+    // Not sized by its text, it measures no font it takes.
+    label->AutoSize = false;
     label->Parent = this;
     label->Caption = "GOTOWE";
-    label->AutoSize = false;
     label->Transparent = true;
     label->Alignment = taCenter;
     label->Layout = tlCenter;
@@ -64,22 +65,26 @@ void TGotowe::setPosition() {
 // Starts from half the height and only ever shrinks; a caption too wide even
 // for the smallest sizes stops after a fixed number of steps, and never
 // below one point. The size is the one shrinking a point at a time would
-// stop at, found with the fewest sizes tried: each loads a font.
+// stop at, found with the fewest sizes measured: each loads a font.
 void TGotowe::fitFont() {
     const int start = Height / 2 + 2;
     label->Font->Size = start;
-    std::unique_ptr<TLabel> probe(new TLabel(Owner));
-    probe->Font = label->Font;
-    probe->Caption = label->Caption;
-    probe->AutoSize = true;
     if (start <= 1) return;
-    // Wider than Width - 8 means not narrower than Width - 7.
+    // The label measures a blank for an empty caption.
+    const AnsiString caption = label->Caption;
+    const AnsiString text = caption.IsEmpty() ? AnsiString(" ") : caption;
+    if (!captionProportion || text != proportionCaption || label->Font->Name != proportionFont.Name ||
+        label->Font->Style != proportionFont.Style) {
+        captionProportion = proportionAtFirstHeight(*label->Font(), text);
+        proportionCaption = text;
+        proportionFont.Assign(label->Font);
+    }
+    // Measured as the label would measure itself, width alone: wider than
+    // Width - 8 means not narrower than Width - 7.
+    TFont font;
+    font.Assign(label->Font);
     const int smallest = std::max(1, start - MaxShrinkSteps);
     const int tooWide = firstSizeNotFitting(
-        [&](int size) {
-            probe->Font->Size = size;
-            return shareOfLimit(probe->Width, Width - 7);
-        },
-        start, smallest, start);
+        TextShare(font, text, Width - 7, std::numeric_limits<int>::max(), captionProportion), start, smallest, start);
     label->Font->Size = std::max(smallest, tooWide - 1);
 }

@@ -14,6 +14,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 
 int MulDiv(int number, int numerator, int denominator) {
     if (denominator == 0) return -1;
@@ -82,6 +83,33 @@ TSize TextExtentOf(const TFont& font, const AnsiString& text) {
     QFontMetrics metrics(ToQFont(font));
     return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
+
+TTextProportion TextProportionOf(const TFont& font, const AnsiString& text) {
+    const QFont q = ToQFont(font);
+    const QRawFont raw = QRawFont::fromFont(q);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(ToQString(text));
+    const QList<QPointF> kerned =
+        raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
+    const QList<QPointF> plain = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    TTextProportion proportion;
+    proportion.pixels = q.pixelSize();
+    proportion.glyphs = static_cast<int>(glyphs.size());
+    double width = 0;
+    for (qsizetype i = 0; i < kerned.size(); ++i) {
+        width += kerned[i].x();
+        if (kerned[i].x() != plain[i].x()) ++proportion.kernedPairs;
+    }
+    proportion.cx = width / proportion.pixels;
+    proportion.cy = QFontMetricsF(q).height() / proportion.pixels;
+    return proportion;
+}
+
+// The design advances are held to 1/64 pixel at the proportion's size.
+double TTextProportion::WidthMargin(int pixelSize) const {
+    return glyphs * (0.75 + static_cast<double>(pixelSize) / pixels / 64) + 0.5 * kernedPairs + 1;
+}
+
+double TTextProportion::HeightMargin(int pixelSize) const { return 1 + static_cast<double>(pixelSize) / pixels; }
 
 TCanvas::TCanvas()
     : font_(std::make_unique<TFont>()), pen_(std::make_unique<TPen>()), brush_(std::make_unique<TBrush>()) {}

@@ -112,6 +112,29 @@ private:
 // Extent of a text in a font: the advance width and the line height.
 TSize TextExtentOf(const TFont& font, const AnsiString& text);
 
+// A text's extent in a font per pixel of the font's height, unrounded:
+// the width from the font's design advances and kerning, which grow exactly
+// in proportion to the size, the height from the line height at the font's
+// own size (`pixels`). TextExtentOf at another size of the same name and
+// style differs from it scaled by whole-pixel rounding: half a pixel a glyph
+// and what the hinting moves its advance (a sixteenth of a pixel at most for
+// the fonts Arial and MS Sans Serif stand for here), half a pixel a kerned
+// pair and one for the sum in the width; in the height, two parts rounded at
+// the font's own size and again at the other. `WidthMargin` and
+// `HeightMargin` bound the difference. Measures at the font's own size, so
+// it loads no font TextExtentOf there would not.
+struct TTextProportion {
+    double cx = 0;
+    double cy = 0;
+    int glyphs = 0;
+    int kernedPairs = 0;
+    int pixels = 1;
+
+    double WidthMargin(int pixelSize) const;
+    double HeightMargin(int pixelSize) const;
+};
+TTextProportion TextProportionOf(const TFont& font, const AnsiString& text);
+
 class TGraphic;
 
 // Keeps its font, pen and brush between paints. Drawing needs a paint in

@@ -13,7 +13,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libsdl2-dev libsdl2-2.0-0 libjpeg-dev
   libgtest-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core xvfb xauth
+  fonts-liberation fonts-dejavu-core xvfb xauth gdb
   g++-multilib clang-format
 )
 

@@ -77,12 +77,14 @@ void TKolvarieDremataMainForm::buildForm() {
     PCenter->Color = WindowColor;
     PCenter->FullRepaint = false;
 
+    // Its font is its own before it has a parent: the label measures itself
+    // at each font it takes, and the window's font would be loaded for it.
     LDobrzeZle = new TLabel(this);
     LDobrzeZle->Name = "LDobrzeZle";
-    LDobrzeZle->Parent = PCenter;
     LDobrzeZle->Font->Name = "Arial";
     LDobrzeZle->Font->Height = -45;
     LDobrzeZle->Font->Color = clLime;
+    LDobrzeZle->Parent = PCenter;
     LDobrzeZle->Transparent = true;
 
     ShapeLine = new TShape(this);

@@ -1,7 +1,9 @@
 // Process start to first paint, as whole processes: the exercise window
 // through the host path (module_window --startup) and the plain Qt window
 // (qt_empty_window --startup, and --startup-label with a line of text),
-// each started afresh per iteration on the platform this program runs on.
+// each started afresh per iteration on the platform this program runs on,
+// the three in turn (interleaved), and the module's time against each
+// baseline's of the same turn.
 // The clock starts just before the spawn and stops at the end of the
 // child's first paint pass, which the child reads from the same monotonic
 // clock and prints; its exit is not counted. Also the resident memory and
@@ -16,9 +18,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -77,20 +81,64 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void StartToFirstPaint(benchmark::State& state, const std::string& program, const std::string& arg) {
+// One start of a child: the time from the spawn to its first paint, in
+// nanoseconds, and its other figures; empty when it failed.
+struct Start {
+    std::int64_t elapsed = 0;
+    ChildFigures figures;
+};
+
+struct Child {
+    const char* name;
+    const char* program;
+    const char* arg;
+};
+constexpr Child Children[] = {
+    {"qt_empty_window", "qt_empty_window", "--startup"},
+    {"qt_label_window", "qt_empty_window", "--startup-label"},
+    {"module_window", "module_window", "--startup"},
+};
+constexpr std::size_t ChildCount = std::size(Children);
+constexpr std::size_t Module = 2;
+
+// The runs of every child, interleaved: round r starts the children one
+// after another, beginning with child r mod 3, so that a change in the
+// machine's load falls on all of them alike and each module start has its
+// two baselines beside it.
+std::vector<std::array<Start, ChildCount>> runRounds(int rounds) {
+    std::vector<std::array<Start, ChildCount>> done(static_cast<std::size_t>(rounds));
+    for (std::size_t r = 0; r < done.size(); ++r)
+        for (std::size_t k = 0; k < ChildCount; ++k) {
+            const std::size_t c = (r + k) % ChildCount;
+            std::int64_t started = 0;
+            Start& start = done[r][c];
+            start.figures = runOnce(besideExecutable(Children[c].program), Children[c].arg, started);
+            if (start.figures.count("paint_ns"))
+                start.elapsed = static_cast<std::int64_t>(start.figures.at("paint_ns")) - started;
+            else
+                start.figures.clear();
+        }
+    return done;
+}
+
+// Reports child c's starts as one iteration each. The module's also carry
+// the medians, over the rounds, of its time divided by each baseline's in
+// the same round: ratio_empty_x and ratio_label_x, and cpu_ratio_empty_x
+// and cpu_ratio_label_x of the processor time.
+void StartToFirstPaint(benchmark::State& state, const std::vector<std::array<Start, ChildCount>>& rounds,
+                       std::size_t c) {
     bench::Samples samples;
     std::map<std::string, std::vector<double>> fields;
+    std::size_t r = 0;
     for (auto _ : state) {
-        std::int64_t started = 0;
-        const ChildFigures figures = runOnce(program, arg, started);
-        if (!figures.count("paint_ns")) {
-            state.SkipWithError((program + " " + arg + " failed").c_str());
+        const Start& start = rounds[r++ % rounds.size()][c];
+        if (start.figures.empty()) {
+            state.SkipWithError((std::string(Children[c].name) + " failed").c_str());
             return;
         }
-        const auto elapsed = static_cast<std::int64_t>(figures.at("paint_ns")) - started;
-        samples.add(elapsed);
-        for (const auto& [name, value] : figures) fields[name].push_back(value);
-        state.SetIterationTime(static_cast<double>(elapsed) * 1e-9);
+        samples.add(start.elapsed);
+        for (const auto& [name, value] : start.figures) fields[name].push_back(value);
+        state.SetIterationTime(static_cast<double>(start.elapsed) * 1e-9);
     }
     samples.report(state, "");
     // Besides the time on the clock, the processor time the process spent
@@ -101,6 +149,22 @@ void StartToFirstPaint(benchmark::State& state, const std::string& program, cons
             state.counters["rss_MB"] = median(values) / 1024.0;
         else if (name != "paint_ns")
             state.counters[name.substr(0, name.size() - 3) + "_median_ms"] = median(values);
+    }
+    if (c != Module) return;
+    const struct {
+        const char* name;
+        std::size_t base;
+    } pairs[] = {{"empty", 0}, {"label", 1}};
+    for (const auto& pair : pairs) {
+        std::vector<double> times, cpu;
+        for (const auto& round : rounds) {
+            const Start &module = round[Module], &base = round[pair.base];
+            if (module.figures.empty() || base.figures.empty() || base.elapsed <= 0) continue;
+            times.push_back(static_cast<double>(module.elapsed) / static_cast<double>(base.elapsed));
+            if (base.figures.at("cpu_ms") > 0) cpu.push_back(module.figures.at("cpu_ms") / base.figures.at("cpu_ms"));
+        }
+        if (!times.empty()) state.counters[std::string("ratio_") + pair.name + "_x"] = median(times);
+        if (!cpu.empty()) state.counters[std::string("cpu_ratio_") + pair.name + "_x"] = median(cpu);
     }
 }
 
@@ -116,24 +180,14 @@ int main(int argc, char** argv) {
             rest.push_back(argv[i]);
     }
     int count = static_cast<int>(rest.size());
-    const struct {
-        const char* name;
-        const char* program;
-        const char* arg;
-    } children[] = {
-        {"qt_empty_window", "qt_empty_window", "--startup"},
-        {"qt_label_window", "qt_empty_window", "--startup-label"},
-        {"module_window", "module_window", "--startup"},
-    };
-    for (const auto& child : children) {
-        const std::string program = besideExecutable(child.program), arg = child.arg;
-        benchmark::RegisterBenchmark((std::string("StartToFirstPaint/") + child.name).c_str(),
-                                     [program, arg](benchmark::State& s) { StartToFirstPaint(s, program, arg); })
+    benchmark::Initialize(&count, rest.data());
+    const auto rounds = runRounds(runs);
+    for (std::size_t c = 0; c < ChildCount; ++c)
+        benchmark::RegisterBenchmark((std::string("StartToFirstPaint/") + Children[c].name).c_str(),
+                                     [&rounds, c](benchmark::State& s) { StartToFirstPaint(s, rounds, c); })
             ->UseManualTime()
             ->Iterations(runs)
             ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

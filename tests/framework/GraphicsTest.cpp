@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -64,6 +66,32 @@ TEST(Canvas, MeasuresOutsideAPaintAndKeepsItsFont) {
     // Drawing outside a paint is a harmless no-op.
     button.Canvas->FillRect(Rect(0, 0, 5, 5));
     button.Canvas->TextOut(0, 0, "x");
+}
+
+// The fitters of the control bar and the ready button decide sizes from the
+// proportion wherever it settles them, so its margins must hold at every
+// size they may try, for the fonts and texts they fit and for kerned ones.
+TEST(TextProportion, BoundsTheExtentMeasuredAtEverySize) {
+    const char* texts[] = {"GOTOWE",        "TAK.", "NIE.", "GOTOWE.", "PROSZĘ POPRAWIĆ", "PRAWIDŁOWE WYKONANIE",
+                           "AVATAR WAWA TO"};
+    for (const char* name : {"Arial", "MS Sans Serif"})
+        for (const TFontStyles style : {TFontStyles(), TFontStyles() << fsBold})
+            for (const int referenceHeight : {-11, -51})
+                for (const char* text : texts) {
+                    TFont font;
+                    font.Name = name;
+                    font.Style = style;
+                    font.Height = referenceHeight;
+                    const TTextProportion proportion = TextProportionOf(font, text);
+                    for (int pixels = 1; pixels <= 300; ++pixels) {
+                        font.Height = -pixels;
+                        const TSize extent = TextExtentOf(font, text);
+                        SCOPED_TRACE(std::string(name) + " " + text + " at " + std::to_string(pixels) + " px from " +
+                                     std::to_string(-referenceHeight));
+                        EXPECT_LE(std::abs(extent.cx - proportion.cx * pixels), proportion.WidthMargin(pixels));
+                        EXPECT_LE(std::abs(extent.cy - proportion.cy * pixels), proportion.HeightMargin(pixels));
+                    }
+                }
 }
 
 TEST(SpeedButton, PaintIsReplacedAndClicksComeOnReleaseOverIt) {
