@@ -321,6 +321,12 @@ void TGraphicControl::PaintOn(QPainter& painter) {
     canvas_->EndPaint();
 }
 
+void TGraphicControl::PaintTopOn(QPainter& painter) {
+    canvas_->BeginPaint(&painter);
+    PaintTop();
+    canvas_->EndPaint();
+}
+
 void TGraphicControl::BoundsChanged(bool, bool) {
     // The old place and the new one: the parent repaints both.
     if (GetParent() && GetParent()->HasWidget()) GetParent()->Widget()->update();
@@ -625,16 +631,22 @@ void TWinControl::PaintWindow(QPainter& painter) {
 }
 
 void TWinControl::PaintControls(QPainter& painter) {
-    for (TControl* child : controls_) {
-        auto graphic = dynamic_cast<TGraphicControl*>(child);
-        if (!graphic) break;
-        if (!graphic->GetVisible()) continue;
-        painter.save();
-        painter.translate(graphic->GetLeft() + ClientInset(), graphic->GetTop() + ClientInset());
-        painter.setClipRect(0, 0, graphic->GetWidth(), graphic->GetHeight());
-        graphic->PaintOn(painter);
-        painter.restore();
-    }
+    const auto paintEach = [&](void (TGraphicControl::*paint)(QPainter&), bool topLayers) {
+        for (TControl* child : controls_) {
+            auto graphic = dynamic_cast<TGraphicControl*>(child);
+            if (!graphic) break;
+            if (!graphic->GetVisible() || (topLayers && !graphic->HasTopLayer())) continue;
+            const QRect place(graphic->GetLeft() + ClientInset(), graphic->GetTop() + ClientInset(),
+                              graphic->GetWidth(), graphic->GetHeight());
+            painter.save();
+            painter.translate(place.topLeft());
+            painter.setClipRect(0, 0, place.width(), place.height());
+            (graphic->*paint)(painter);
+            painter.restore();
+        }
+    };
+    paintEach(&TGraphicControl::PaintOn, false);
+    paintEach(&TGraphicControl::PaintTopOn, true);
 }
 
 TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const {

@@ -11,7 +11,9 @@
 // parent's widget paints them, in their stacking order, before its child
 // widgets, and hit-tests mouse events for them. So a graphic control always
 // lies beneath every windowed sibling, and graphic siblings stack by creation,
-// BringToFront and SendToBack.
+// BringToFront and SendToBack. A graphic control may keep part of its look
+// above all of its graphic siblings (HasTopLayer, PaintTop): the parent
+// paints those parts after every sibling.
 //
 // Texts are code page 1250 AnsiStrings; they become Unicode only where they
 // meet a widget (QtConversion.h). Events are assignable closures, raised
@@ -322,12 +324,18 @@ public:
     TCanvas* GetCanvas() const { return canvas_.get(); }
     ZOL_READONLY_PROPERTY(TGraphicControl, TCanvas*, Canvas);
 
-    // Paints the control on its parent's painter, origin at the control.
+    // Paints the control on its parent's painter, origin at the control:
+    // its look, or the part of it above its siblings.
     void PaintOn(QPainter& painter);
+    void PaintTopOn(QPainter& painter);
+    // Whether the control draws a part above every graphic sibling.
+    virtual bool HasTopLayer() const { return false; }
 
 protected:
     // Draws on Canvas; classes replace it to draw their own look.
     virtual void Paint() {}
+    // Draws the part above the siblings on Canvas, after they have painted.
+    virtual void PaintTop() {}
     void BoundsChanged(bool moved, bool resized) override;
     void VisibleChanged() override;
     void ColorChanged() override { Invalidate(); }
@@ -403,7 +411,8 @@ public:
 
     // Paints this control's own face; the base fills it with Color.
     virtual void PaintWindow(QPainter& painter);
-    // Graphic children, painted in stacking order.
+    // Graphic children, painted in stacking order, then their top layers in
+    // the same order.
     void PaintControls(QPainter& painter);
     // Top-most visible, enabled graphic child at a client point, or null.
     TGraphicControl* GraphicControlAt(int x, int y) const;
