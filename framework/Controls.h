@@ -13,7 +13,9 @@
 // lies beneath every windowed sibling, and graphic siblings stack by creation,
 // BringToFront and SendToBack. A graphic control may keep part of its look
 // above all of its graphic siblings (HasTopLayer, PaintTop): the parent
-// paints those parts after every sibling.
+// paints those parts after every sibling. A change repaints the control's
+// own area (its old and its new one when it moves), and a paint pass paints
+// only the graphic controls that meet the area being painted.
 //
 // Texts are code page 1250 AnsiStrings; they become Unicode only where they
 // meet a widget (QtConversion.h). Events are assignable closures, raised
@@ -35,6 +37,7 @@
 
 class QWidget;
 class QPainter;
+class QRegion;
 class TFont;
 class TCanvas;
 class TWinControl;
@@ -330,6 +333,7 @@ public:
     void PaintTopOn(QPainter& painter);
     // Whether the control draws a part above every graphic sibling.
     virtual bool HasTopLayer() const { return false; }
+    void SetBounds(int left, int top, int width, int height) override;
 
 protected:
     // Draws on Canvas; classes replace it to draw their own look.
@@ -338,11 +342,14 @@ protected:
     virtual void PaintTop() {}
     void BoundsChanged(bool moved, bool resized) override;
     void VisibleChanged() override;
-    void ColorChanged() override { Invalidate(); }
-    void FontChanged() override { Invalidate(); }
-    void TextChanged() override { Invalidate(); }
+    void ColorChanged() override { changed(); }
+    void FontChanged() override { changed(); }
+    void TextChanged() override { changed(); }
 
 private:
+    // Repaints the control's area when it is shown.
+    void changed();
+
     std::unique_ptr<TCanvas> canvas_;
 };
 
@@ -411,9 +418,9 @@ public:
 
     // Paints this control's own face; the base fills it with Color.
     virtual void PaintWindow(QPainter& painter);
-    // Graphic children, painted in stacking order, then their top layers in
-    // the same order.
-    void PaintControls(QPainter& painter);
+    // The graphic children that meet `dirty` (client coordinates of the
+    // widget), in stacking order, then their top layers in the same order.
+    void PaintControls(QPainter& painter, const QRegion& dirty);
     // Top-most visible, enabled graphic child at a client point, or null.
     TGraphicControl* GraphicControlAt(int x, int y) const;
 
