@@ -96,13 +96,11 @@ void TLabel::Paint() {
 void TLabel::PaintTop() { paintText(); }
 
 void TLabel::paintText() {
-    QPainter& painter = *GetCanvas()->Painter();
     int flags = Qt::TextSingleLine;
     flags |= alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
     flags |= layout_ == tlCenter ? Qt::AlignVCenter : layout_ == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
-    painter.setFont(ToQFont(*GetFont()));
-    painter.setPen(ToQColor(GetFont()->Color));
-    painter.drawText(QRect(0, 0, GetWidth(), GetHeight()), flags, ToQString(GetText()));
+    DrawTextInArea(*GetCanvas()->Painter(), QRect(0, 0, GetWidth(), GetHeight()), flags, ToQFont(*GetFont()),
+                   ToQColor(GetFont()->Color), ToQString(GetText()));
 }
 
 // ---- Buttons ---------------------------------------------------------------
