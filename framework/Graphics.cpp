@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <list>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,9 +37,9 @@ namespace {
 // Qt's own limit (QT_MAX_CACHED_GLYPH_SIZE): glyphs of more pixels than this
 // are filled from their outlines.
 constexpr int LargestCachedGlyph = 64;
-// What the kept images may hold together, and how many texts drawn once are
-// remembered; past either, all are dropped.
-constexpr std::size_t TextImageBudget = 8 << 20;
+// What the kept images may hold together, the least recently drawn going
+// first past it, and how many texts drawn once are remembered.
+constexpr std::size_t TextImageBudget = 16 << 20;
 constexpr std::size_t TextsSeenOnce = 4096;
 
 void drawText(QPainter& painter, const QRect& area, int flags, const QFont& font, const QColor& colour,
@@ -64,17 +65,22 @@ public:
         const QString key = font.key() + QLatin1Char('|') + QString::number(colour.rgba(), 16) + QLatin1Char('|') +
                             QString::number(flags) + QLatin1Char('|') + QString::number(area.width()) +
                             QLatin1Char('x') + QString::number(area.height()) + QLatin1Char('|') + text;
-        if (auto it = images_.find(key); it != images_.end()) return &it->second;
+        if (auto it = index_.find(key); it != index_.end()) {
+            kept_.splice(kept_.end(), kept_, it->second);
+            return &it->second->second;
+        }
         if (seenOnce_.size() >= TextsSeenOnce) seenOnce_.clear();
         if (seenOnce_.insert(key).second) return nullptr;
         seenOnce_.erase(key);
-        TextImage made = draw(area.size(), flags, font, colour, text);
-        bytes_ += static_cast<std::size_t>(made.image.sizeInBytes());
-        if (bytes_ > TextImageBudget) {
-            images_.clear();
-            bytes_ = static_cast<std::size_t>(made.image.sizeInBytes());
+        kept_.emplace_back(key, draw(area.size(), flags, font, colour, text));
+        index_.emplace(key, std::prev(kept_.end()));
+        bytes_ += bytesOf(kept_.back());
+        while (bytes_ > TextImageBudget && kept_.size() > 1) {
+            bytes_ -= bytesOf(kept_.front());
+            index_.erase(kept_.front().first);
+            kept_.pop_front();
         }
-        return &images_.emplace(key, std::move(made)).first->second;
+        return &kept_.back().second;
     }
 
 private:
@@ -94,7 +100,11 @@ private:
         return made;
     }
 
-    std::unordered_map<QString, TextImage> images_;
+    using Kept = std::pair<QString, TextImage>;
+    static std::size_t bytesOf(const Kept& kept) { return static_cast<std::size_t>(kept.second.image.sizeInBytes()); }
+
+    std::list<Kept> kept_;  // the least recently drawn first
+    std::unordered_map<QString, std::list<Kept>::iterator> index_;
     std::unordered_set<QString> seenOnce_;
     std::size_t bytes_ = 0;
 };
