@@ -135,7 +135,7 @@ run engine "$bin/engine_bench" --benchmark_format=json
 gb engine "$out/engine.out"
 run boundary env QT_QPA_PLATFORM=offscreen "$bin/boundary_bench" --benchmark_format=json
 gb boundary "$out/boundary.out"
-for size in 1024x768 1920x1080; do
+for size in 1024x768 1920x1080 2560x1440 3840x2160; do
   run "window-offscreen-$size" env ZOL_BENCH_SCREEN=$size "$bin/window_paint_bench" --benchmark_format=json
   gb "offscreen-$size" "$out/window-offscreen-$size.out"
 done
@@ -238,10 +238,14 @@ loading the library, first|offscreen/StartToFirstPaint/module_window/load_median
 1920x1080 p99|offscreen-1920x1080/ShowNextTask/p99_ms|offscreen-1920x1080/QtWholeRepaint/p99_ms|2|max
 1920x1080 mean, window_bench (direct call)|direct/ShowNextTask/real_ms|offscreen-1920x1080/QtWholeRepaint/median_ms|2|max
 1920x1080 to painted, p99|offscreen-1920x1080/ShowNextTask/painted_p99_ms|offscreen-1920x1080/QtWholeRepaint/p99_ms||info
+2560x1440 to painted, p99|offscreen-2560x1440/ShowNextTask/painted_p99_ms|offscreen-2560x1440/QtWholeRepaint/p99_ms|4|max
+3840x2160 to painted, p99|offscreen-3840x2160/ShowNextTask/painted_p99_ms|offscreen-3840x2160/QtWholeRepaint/p99_ms|4|max
 # 3. Key to painted cell (base: a plain Qt window's key to its painted label)
 offscreen median|offscreen-1024x768/KeyToPaintedCell/median_ms|offscreen-1024x768/QtKeyToPaintedLabel/median_ms|4|max
 offscreen p99|offscreen-1024x768/KeyToPaintedCell/p99_ms|offscreen-1024x768/QtKeyToPaintedLabel/p99_ms|4|max
 offscreen 1920x1080 p99|offscreen-1920x1080/KeyToPaintedCell/p99_ms|offscreen-1920x1080/QtKeyToPaintedLabel/p99_ms|4|max
+offscreen 2560x1440 p99|offscreen-2560x1440/KeyToPaintedCell/p99_ms|offscreen-2560x1440/QtKeyToPaintedLabel/p99_ms|4|max
+offscreen 3840x2160 p99|offscreen-3840x2160/KeyToPaintedCell/p99_ms|offscreen-3840x2160/QtKeyToPaintedLabel/p99_ms|4|max
 letter to repainted cell, mean, window_bench|direct/LetterToPaintedCell/real_ms|offscreen-1920x1080/QtKeyToPaintedLabel/median_ms|4|max
 letter to repainted panel, mean, window_bench|direct/LetterToPaintedPanel/real_ms|offscreen-1920x1080/QtKeyToPaintedLabel/median_ms|4|max
 Xvfb median|xvfb-1024x768/KeyToPaintedCell/median_ms|xvfb-1024x768/QtKeyToPaintedLabel/median_ms|4|max

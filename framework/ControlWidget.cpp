@@ -64,9 +64,9 @@ ControlWidget* ControlWidget::of(QWidget* widget) {
     return nullptr;
 }
 
-void ControlWidget::paintControls(QWidget* self) {
+void ControlWidget::paintControls(QWidget* self, const QRegion& dirty) {
     QPainter painter(self);
-    control_->PaintControls(painter);
+    control_->PaintControls(painter, dirty);
 }
 
 bool ControlWidget::routeEvent(QWidget* self, QEvent* event, bool paintsFace) {

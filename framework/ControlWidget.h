@@ -14,6 +14,7 @@
 #include "Controls.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPoint>
 #include <QWidget>
 #include <functional>
@@ -53,7 +54,7 @@ protected:
     // Returns true when the event is consumed; false lets the Qt class
     // handle it as usual.
     bool routeEvent(QWidget* self, QEvent* event, bool paintsFace);
-    void paintControls(QWidget* self);
+    void paintControls(QWidget* self, const QRegion& dirty);
 
     int eventDepth_ = 0;
 
@@ -93,7 +94,8 @@ protected:
             event->accept();
             done = true;
         }
-        if (event->type() == QEvent::Paint && control()) GuardHandler([&] { paintControls(this); });
+        if (event->type() == QEvent::Paint && control())
+            GuardHandler([&] { paintControls(this, static_cast<QPaintEvent*>(event)->region()); });
         --eventDepth_;
         return done;
     }

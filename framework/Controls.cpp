@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 #include <QCursor>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <algorithm>
 #include <typeinfo>
@@ -321,12 +322,26 @@ void TGraphicControl::PaintOn(QPainter& painter) {
     canvas_->EndPaint();
 }
 
-void TGraphicControl::BoundsChanged(bool, bool) {
-    // The old place and the new one: the parent repaints both.
-    if (GetParent() && GetParent()->HasWidget()) GetParent()->Widget()->update();
+void TGraphicControl::PaintTopOn(QPainter& painter) {
+    canvas_->BeginPaint(&painter);
+    PaintTop();
+    canvas_->EndPaint();
 }
 
-void TGraphicControl::VisibleChanged() { BoundsChanged(false, false); }
+void TGraphicControl::SetBounds(int left, int top, int width, int height) {
+    // The old place is repainted here, the new one by BoundsChanged.
+    if (left != GetLeft() || top != GetTop() || width != GetWidth() || height != GetHeight()) changed();
+    TControl::SetBounds(left, top, width, height);
+}
+
+void TGraphicControl::changed() {
+    // A hidden control's change shows nothing.
+    if (GetVisible()) Invalidate();
+}
+
+void TGraphicControl::BoundsChanged(bool, bool) { changed(); }
+
+void TGraphicControl::VisibleChanged() { Invalidate(); }
 
 // ---- TWinControl -----------------------------------------------------------
 
@@ -429,8 +444,8 @@ void TWinControl::moveControl(TControl* control, bool toFront) {
             win->Widget()->raise();
         else
             win->Widget()->lower();
-    } else if (widget_) {
-        widget_->update();
+    } else if (control->GetVisible()) {
+        control->Invalidate();
     }
 }
 
@@ -624,17 +639,24 @@ void TWinControl::PaintWindow(QPainter& painter) {
     painter.fillRect(QRect(0, 0, GetWidth(), GetHeight()), ToQColor(GetColor()));
 }
 
-void TWinControl::PaintControls(QPainter& painter) {
-    for (TControl* child : controls_) {
-        auto graphic = dynamic_cast<TGraphicControl*>(child);
-        if (!graphic) break;
-        if (!graphic->GetVisible()) continue;
-        painter.save();
-        painter.translate(graphic->GetLeft() + ClientInset(), graphic->GetTop() + ClientInset());
-        painter.setClipRect(0, 0, graphic->GetWidth(), graphic->GetHeight());
-        graphic->PaintOn(painter);
-        painter.restore();
-    }
+void TWinControl::PaintControls(QPainter& painter, const QRegion& dirty) {
+    const auto paintEach = [&](void (TGraphicControl::*paint)(QPainter&), bool topLayers) {
+        for (TControl* child : controls_) {
+            auto graphic = dynamic_cast<TGraphicControl*>(child);
+            if (!graphic) break;
+            if (!graphic->GetVisible() || (topLayers && !graphic->HasTopLayer())) continue;
+            const QRect place(graphic->GetLeft() + ClientInset(), graphic->GetTop() + ClientInset(),
+                              graphic->GetWidth(), graphic->GetHeight());
+            if (!dirty.intersects(place)) continue;
+            painter.save();
+            painter.translate(place.topLeft());
+            painter.setClipRect(0, 0, place.width(), place.height());
+            (graphic->*paint)(painter);
+            painter.restore();
+        }
+    };
+    paintEach(&TGraphicControl::PaintOn, false);
+    paintEach(&TGraphicControl::PaintTopOn, true);
 }
 
 TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const {

@@ -11,7 +11,11 @@
 // parent's widget paints them, in their stacking order, before its child
 // widgets, and hit-tests mouse events for them. So a graphic control always
 // lies beneath every windowed sibling, and graphic siblings stack by creation,
-// BringToFront and SendToBack.
+// BringToFront and SendToBack. A graphic control may keep part of its look
+// above all of its graphic siblings (HasTopLayer, PaintTop): the parent
+// paints those parts after every sibling. A change repaints the control's
+// own area (its old and its new one when it moves), and a paint pass paints
+// only the graphic controls that meet the area being painted.
 //
 // Texts are code page 1250 AnsiStrings; they become Unicode only where they
 // meet a widget (QtConversion.h). Events are assignable closures, raised
@@ -33,6 +37,7 @@
 
 class QWidget;
 class QPainter;
+class QRegion;
 class TFont;
 class TCanvas;
 class TWinControl;
@@ -322,19 +327,29 @@ public:
     TCanvas* GetCanvas() const { return canvas_.get(); }
     ZOL_READONLY_PROPERTY(TGraphicControl, TCanvas*, Canvas);
 
-    // Paints the control on its parent's painter, origin at the control.
+    // Paints the control on its parent's painter, origin at the control:
+    // its look, or the part of it above its siblings.
     void PaintOn(QPainter& painter);
+    void PaintTopOn(QPainter& painter);
+    // Whether the control draws a part above every graphic sibling.
+    virtual bool HasTopLayer() const { return false; }
+    void SetBounds(int left, int top, int width, int height) override;
 
 protected:
     // Draws on Canvas; classes replace it to draw their own look.
     virtual void Paint() {}
+    // Draws the part above the siblings on Canvas, after they have painted.
+    virtual void PaintTop() {}
     void BoundsChanged(bool moved, bool resized) override;
     void VisibleChanged() override;
-    void ColorChanged() override { Invalidate(); }
-    void FontChanged() override { Invalidate(); }
-    void TextChanged() override { Invalidate(); }
+    void ColorChanged() override { changed(); }
+    void FontChanged() override { changed(); }
+    void TextChanged() override { changed(); }
 
 private:
+    // Repaints the control's area when it is shown.
+    void changed();
+
     std::unique_ptr<TCanvas> canvas_;
 };
 
@@ -403,8 +418,9 @@ public:
 
     // Paints this control's own face; the base fills it with Color.
     virtual void PaintWindow(QPainter& painter);
-    // Graphic children, painted in stacking order.
-    void PaintControls(QPainter& painter);
+    // The graphic children that meet `dirty` (client coordinates of the
+    // widget), in stacking order, then their top layers in the same order.
+    void PaintControls(QPainter& painter, const QRegion& dirty);
     // Top-most visible, enabled graphic child at a client point, or null.
     TGraphicControl* GraphicControlAt(int x, int y) const;
 

@@ -5,13 +5,18 @@
 #include "QtConversion.h"
 
 #include <QImage>
+#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <list>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRawFont>
@@ -24,6 +29,102 @@ int MulDiv(int number, int numerator, int denominator) {
     long long magnitude = (product < 0 ? -product : product) + half;
     long long quotient = magnitude / (denominator < 0 ? -denominator : denominator);
     return static_cast<int>(negative ? -quotient : quotient);
+}
+
+// ---- Large text ------------------------------------------------------------
+
+namespace {
+
+// Qt's own limit (QT_MAX_CACHED_GLYPH_SIZE): glyphs of more pixels than this
+// are filled from their outlines.
+constexpr int LargestCachedGlyph = 64;
+// What the kept images may hold together, the least recently drawn going
+// first past it, and how many texts drawn once are remembered.
+constexpr std::size_t TextImageBudget = 16 << 20;
+constexpr std::size_t TextsSeenOnce = 4096;
+
+void drawText(QPainter& painter, const QRect& area, int flags, const QFont& font, const QColor& colour,
+              const QString& text) {
+    painter.setFont(font);
+    painter.setPen(colour);
+    if (flags)
+        painter.drawText(area, flags, text);
+    else
+        painter.drawText(QPoint(area.left(), area.top() + QFontMetrics(font).ascent()), text);
+}
+
+struct TextImage {
+    QImage image;
+    QPoint at;  // the image's place in the area
+};
+
+class TextImages {
+public:
+    // The image of a text drawn before; null the first time, which the
+    // caller draws itself: most texts of a task are drawn once.
+    const TextImage* find(const QRect& area, int flags, const QFont& font, const QColor& colour, const QString& text) {
+        const QString key = font.key() + QLatin1Char('|') + QString::number(colour.rgba(), 16) + QLatin1Char('|') +
+                            QString::number(flags) + QLatin1Char('|') + QString::number(area.width()) +
+                            QLatin1Char('x') + QString::number(area.height()) + QLatin1Char('|') + text;
+        if (auto it = index_.find(key); it != index_.end()) {
+            kept_.splice(kept_.end(), kept_, it->second);
+            return &it->second->second;
+        }
+        if (seenOnce_.size() >= TextsSeenOnce) seenOnce_.clear();
+        if (seenOnce_.insert(key).second) return nullptr;
+        seenOnce_.erase(key);
+        kept_.emplace_back(key, draw(area.size(), flags, font, colour, text));
+        index_.emplace(key, std::prev(kept_.end()));
+        bytes_ += bytesOf(kept_.back());
+        while (bytes_ > TextImageBudget && kept_.size() > 1) {
+            bytes_ -= bytesOf(kept_.front());
+            index_.erase(kept_.front().first);
+            kept_.pop_front();
+        }
+        return &kept_.back().second;
+    }
+
+private:
+    // The text's ink lies within its laid-out rectangle grown by half an em
+    // (overhangs, accents), which may reach beyond the area, as Qt's text
+    // does.
+    static TextImage draw(const QSize& size, int flags, const QFont& font, const QColor& colour, const QString& text) {
+        const QRect whole(QPoint(0, 0), size);
+        const int margin = QFontInfo(font).pixelSize() / 2;
+        const QRect ink =
+            QFontMetrics(font).boundingRect(whole, flags, text).adjusted(-margin, -margin, margin, margin);
+        TextImage made{QImage(ink.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied), ink.topLeft()};
+        made.image.fill(Qt::transparent);
+        QPainter painter(&made.image);
+        painter.translate(-ink.topLeft());
+        drawText(painter, whole, flags, font, colour, text);
+        return made;
+    }
+
+    using Kept = std::pair<QString, TextImage>;
+    static std::size_t bytesOf(const Kept& kept) { return static_cast<std::size_t>(kept.second.image.sizeInBytes()); }
+
+    std::list<Kept> kept_;  // the least recently drawn first
+    std::unordered_map<QString, std::list<Kept>::iterator> index_;
+    std::unordered_set<QString> seenOnce_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace
+
+void DrawTextInArea(QPainter& painter, const QRect& area, int flags, const QFont& font, const QColor& colour,
+                    const QString& text) {
+    const QTransform& transform = painter.transform();
+    const bool wholePixels = transform.type() <= QTransform::TxTranslate && transform.dx() == int(transform.dx()) &&
+                             transform.dy() == int(transform.dy()) && painter.device()->devicePixelRatio() == 1;
+    static TextImages images;
+    const TextImage* kept = !text.isEmpty() && wholePixels && QFontInfo(font).pixelSize() > LargestCachedGlyph
+                                ? images.find(area, flags, font, colour, text)
+                                : nullptr;
+    if (kept)
+        painter.drawImage(area.topLeft() + kept->at, kept->image);
+    else
+        drawText(painter, area, flags, font, colour, text);
 }
 
 // ---- TFont -----------------------------------------------------------------
@@ -141,11 +242,9 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
     QFont font = ToQFont(*font_);
     QFontMetrics metrics(font);
     QString s = ToQString(text);
-    if (brush_->Style != bsClear)
-        painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), ToQColor(brush_->Color));
-    painter_->setFont(font);
-    painter_->setPen(ToQColor(font_->Color));
-    painter_->drawText(QPoint(x, y + metrics.ascent()), s);
+    const QRect area(x, y, metrics.horizontalAdvance(s), metrics.height());
+    if (brush_->Style != bsClear) painter_->fillRect(area, ToQColor(brush_->Color));
+    DrawTextInArea(*painter_, area, 0, font, ToQColor(font_->Color), s);
 }
 
 void TCanvas::FillRect(const TRect& rect) {

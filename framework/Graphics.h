@@ -16,14 +16,29 @@
 #include <functional>
 #include <memory>
 
+class QColor;
+class QFont;
 class QImage;
 class QPainter;
+class QRect;
+class QString;
 class TMemoryStream;
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = Set<TFontStyle>;
 using TFontCharset = unsigned char;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
+
+// Draws `text` into `area` as QPainter::drawText(area, flags, text) does,
+// in `font` and `colour`; with `flags` 0, as drawText(point, text) does
+// with the baseline one ascent below the area's top left. Qt fills glyphs
+// too large for its glyph cache from their outlines at every draw; such a
+// text, when it is drawn a second time, is drawn into an image of its own,
+// kept for its font, colour, flags, area size and text, and each draw from
+// then on copies the image, pixel for pixel what Qt draws. Where the
+// painter scales or shifts by a fraction of a pixel, Qt draws it.
+void DrawTextInArea(QPainter& painter, const QRect& area, int flags, const QFont& font, const QColor& colour,
+                    const QString& text);
 
 // Rounds half away from zero, as the platform's MulDiv.
 int MulDiv(int number, int numerator, int denominator);

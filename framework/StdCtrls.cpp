@@ -83,16 +83,24 @@ void TLabel::TextChanged() {
     TGraphicControl::TextChanged();
 }
 
+void TLabel::SetTextOnTop(bool value) {
+    textOnTop_ = value;
+    Invalidate();
+}
+
 void TLabel::Paint() {
-    QPainter& painter = *GetCanvas()->Painter();
-    QRect area(0, 0, GetWidth(), GetHeight());
-    if (!transparent_) painter.fillRect(area, ToQColor(GetColor()));
+    if (!transparent_) GetCanvas()->Painter()->fillRect(QRect(0, 0, GetWidth(), GetHeight()), ToQColor(GetColor()));
+    if (!textOnTop_) paintText();
+}
+
+void TLabel::PaintTop() { paintText(); }
+
+void TLabel::paintText() {
     int flags = Qt::TextSingleLine;
     flags |= alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
     flags |= layout_ == tlCenter ? Qt::AlignVCenter : layout_ == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
-    painter.setFont(ToQFont(*GetFont()));
-    painter.setPen(ToQColor(GetFont()->Color));
-    painter.drawText(area, flags, ToQString(GetText()));
+    DrawTextInArea(*GetCanvas()->Painter(), QRect(0, 0, GetWidth(), GetHeight()), flags, ToQFont(*GetFont()),
+                   ToQColor(GetFont()->Color), ToQString(GetText()));
 }
 
 // ---- Buttons ---------------------------------------------------------------

@@ -51,19 +51,29 @@ public:
     ZOL_PROPERTY(TLabel, bool, Transparent);
     ZOL_PROPERTY(TLabel, TAlignment, Alignment);
     ZOL_PROPERTY(TLabel, TTextLayout, Layout);
+    // The text drawn above the graphic siblings and the background in the
+    // label's place, so that siblings reaching over the label (a neighbour's
+    // frame) leave its text whole. A framework addition; off by default.
+    bool GetTextOnTop() const { return textOnTop_; }
+    void SetTextOnTop(bool value);
+    ZOL_PROPERTY(TLabel, bool, TextOnTop);
+    bool HasTopLayer() const override { return textOnTop_; }
 
 protected:
     void Paint() override;
+    void PaintTop() override;
     void FontChanged() override;
     void TextChanged() override;
 
 private:
     void adjustBounds();
+    void paintText();
 
     bool autoSize_ = true;
     bool transparent_ = false;
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;
+    bool textOnTop_ = false;
 };
 
 // Base of the Qt-button controls: a click, by the user or by Click(), runs

@@ -67,6 +67,9 @@ void TKolvarieDremataMainForm::createCells() {
             label->Color = CellColor;
             label->Transparent = false;
             label->AutoSize = false;
+            // The cursor frame and the wrong-cell mark reach over the cells
+            // beside theirs: the letters stay whole above them.
+            label->TextOnTop = true;
             label->OnMouseDown = Closure(this, &TKolvarieDremataMainForm::LabelKratkaMouseDown);
             controls[CellLabels + MaxCells * r + c] = label;
         }

@@ -9,7 +9,10 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -372,4 +375,51 @@ TEST(Pictures, AnImageShowsItsPictureStretched) {
     form.Show();
     QImage shot = form.Widget()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(45, 35), QColor(0, 255, 0));
+}
+
+// Texts too large for Qt's glyph cache are drawn from kept images from their
+// second draw on; every draw shows the pixels Qt's own drawing gives, in an
+// area by alignment and at a baseline.
+TEST(LargeText, EveryDrawShowsWhatQtDraws) {
+    const QString texts[] = {QString::fromUtf8("W"), QString::fromUtf8("m"), QString::fromUtf8("Źdźbło włóż, Jaś!")};
+    struct Case {
+        int pixels;
+        bool bold;
+        QColor colour;
+        QColor background;
+    };
+    const Case cases[] = {{40, false, Qt::black, QColor(255, 252, 238)},
+                          {99, true, Qt::black, QColor(255, 252, 238)},
+                          {99, false, Qt::black, QColor(241, 248, 7)},
+                          {150, true, QColor(255, 0, 0), Qt::white},
+                          {120, false, QColor(0, 255, 0), QColor(132, 170, 213)}};
+    for (const Case& c : cases) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(c.pixels);
+        font.setBold(c.bold);
+        for (const QString& text : texts) {
+            for (const int flags : {int(Qt::AlignCenter | Qt::TextSingleLine), 0}) {
+                SCOPED_TRACE(text.toStdString() + " at " + std::to_string(c.pixels) + " px, flags " +
+                             std::to_string(flags));
+                const QRect area(3, 5, c.pixels * 8, c.pixels * 2);
+                const auto drawn = [&](bool ours) {
+                    QImage image(area.width() + 10, area.height() + 10, QImage::Format_RGB32);
+                    image.fill(c.background);
+                    QPainter painter(&image);
+                    painter.translate(2, 1);
+                    painter.setFont(font);
+                    painter.setPen(c.colour);
+                    if (ours)
+                        DrawTextInArea(painter, area, flags, font, c.colour, text);
+                    else if (flags)
+                        painter.drawText(area, flags, text);
+                    else
+                        painter.drawText(QPoint(area.left(), area.top() + QFontMetrics(font).ascent()), text);
+                    return image;
+                };
+                const QImage qt = drawn(false);
+                for (int draw = 1; draw <= 3; ++draw) EXPECT_TRUE(drawn(true) == qt) << "draw " << draw;
+            }
+        }
+    }
 }

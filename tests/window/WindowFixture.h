@@ -103,7 +103,7 @@ protected:
     // before the window is built (then call rebuild()).
     virtual void writeArchive() {
         ArchiveWriter archive;
-        archive.add(CThisScenario::SentenceMaterial, windowtest::Sentences)
+        archive.add(CThisScenario::SentenceMaterial, sentenceMaterial())
             .add(CThisScenario::PairsMaterial, windowtest::Pairs);
         for (int k = 0; k < windowtest::SoundCount; ++k) {
             const std::vector<unsigned char> wav = MakeWavMs(10 * (k + 1));
@@ -114,6 +114,8 @@ protected:
     }
     // Entries a fixture adds to every archive, such as the clock's bitmaps.
     virtual void addEntries(ArchiveWriter&) {}
+    // The sentence material a fixture trains on.
+    virtual const char* sentenceMaterial() const { return windowtest::Sentences; }
 
     TKolvarieDremataPanelForm& settings() { return *KolvarieDremataPanelForm; }
     CThisCwiczenie& task() { return window->scenario.exercise; }
