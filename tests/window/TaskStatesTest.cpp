@@ -10,6 +10,27 @@
 using windowtest::handedOver;
 using TS = TKolvarieDremataMainForm;
 
+namespace {
+
+// While it lives, the window's settings intake raises, as a conversion of
+// the settings would.
+class RaisingSettings final : public CSettingsLink {
+public:
+    explicit RaisingSettings(TS& window) : scenario_(window.scenario), linked_(window.scenario.settingsLink) {
+        scenario_.settingsLink = this;
+    }
+    ~RaisingSettings() { scenario_.settingsLink = linked_; }
+    void readProperties(CThisProperties&, const int*) override { throw EConvertError("'x' is not a number"); }
+    void levelCountRead(int, int) override {}
+    void levelReached(const CThisProperties&) override {}
+
+private:
+    CThisScenario& scenario_;
+    CSettingsLink* linked_;
+};
+
+}  // namespace
+
 TEST_F(WindowTest, WaitsAreDividedByTheTempo) {
     // Ticks spent in the instruction, the submitted state, the answer shown
     // after a right answer and "KONIEC TRENINGU".
@@ -108,13 +129,14 @@ TEST_F(WindowTest, EveryWaitLastsItsTicksAtEachTempo) {
         ASSERT_EQ(state(), TS::tsAnswerShown);
         EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), divided(5));
 
-        // A training of one minute ends after the task answered past it.
+        // A training of five minutes, the shortest, ends after the task
+        // answered past it.
         restart();
         settings().CkCzasTreningu->Checked = true;
-        settings().ECzasTreningu->Text = "1";
+        settings().ECzasTreningu->Text = "5";
         show();
         tickUntilLeft(TS::tsInstruction);
-        answerAfter(60, answer());
+        answerAfter(300, answer());
         tickUntilLeft(TS::tsSubmitted);
         tickUntilLeft(TS::tsAnswerShown);
         EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
@@ -405,13 +427,15 @@ TEST_F(WindowTest, TheBarShowsAClockOnlyForALimitedReactionTime) {
         bool ticked;
         const char* minutes;
         bool clock;
-    } cases[] = {{false, "1", false}, {true, "1", true}, {true, "0", false}};
+    } cases[] = {{false, "1", false}, {true, "1", true}, {true, "0", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.minutes);
         SCOPED_TRACE(c.ticked);
         TearDown();
         SetUp();
         settings().CkCzasReakcji->Checked = c.ticked;
+        // 0 lies below the edit's range: the training takes its lower end,
+        // one minute.
         settings().ECzasReakcji->Text = c.minutes;
         show();
         EXPECT_EQ(window->controlBar->clock != nullptr, c.clock);
@@ -493,8 +517,7 @@ TEST_F(WindowTest, AFailedSettingsReadLeavesTheShowAndTheCloseHandsOverAnEmptyTr
     press(VK_ESCAPE);
     ASSERT_TRUE(handedOver().at(0).usrBreak);
     handedOver().clear();
-    settings().CkPoziomMaterial->Checked = true;
-    settings().EPoziomMaterial->Text = "x";
+    RaisingSettings raising(*window);
     EXPECT_THROW(show(), EConvertError);
     EXPECT_EQ(window->controlBar, nullptr);
     // What the module's boundary does with the exception: it closes.
@@ -520,8 +543,7 @@ TEST_F(WindowTest, AFailedSettingsReadHandsOverATrainingOfNoTime) {
             handedOver().clear();
         }
         AdvanceClock(1.0 / 24);
-        settings().CkPoziomMaterial->Checked = true;
-        settings().EPoziomMaterial->Text = "x";
+        RaisingSettings raising(*window);
         EXPECT_THROW(show(), EConvertError);
         window->Close();
         ASSERT_EQ(handedOver().size(), 1u);
