@@ -187,7 +187,7 @@ bool CThisScenario::nextTask() {
         // material or from nowhere.
         const int materialLevels = properties.category == 0 ? sentenceLevels : levelCounts[2];
         if (properties.materialLevel < 0 || properties.materialLevel >= materialLevels) return false;
-        level = properties.category == 0 ? properties.materialLevel : sentenceLevels + properties.materialLevel;
+        level = absoluteLevel(levelCounts, properties);
     }
     properties.level = level;
 

@@ -43,10 +43,7 @@ void CSettingsPanelLink::readProperties(CThisProperties& p, const int levelCount
     else if (ticked(f->RBPary))
         p.category = 1;
     if (ticked(f->CkPoziomMaterial)) {
-        if (ticked(f->RBZdania))
-            p.absoluteLevel = p.materialLevel;
-        else if (ticked(f->RBPary))
-            p.absoluteLevel = levelCounts[1] + p.materialLevel;
+        if (ticked(f->RBZdania) || ticked(f->RBPary)) p.absoluteLevel = CThisScenario::absoluteLevel(levelCounts, p);
     } else if (ticked(f->CkPoziom)) {
         p.absoluteLevel = p.level;
     }
