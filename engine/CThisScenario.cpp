@@ -194,11 +194,12 @@ bool CThisScenario::nextTask() {
         level = properties.level;
         boundary = boundaryRule && (level == sentenceLevels - 1 || level == lastLevel);
     } else {
-        // A level typed past the panel's check may lie outside the chosen
-        // material; it would draw from the other material or from nowhere.
+        // A level outside the chosen material (one without levels, or a
+        // record filled past the panel's ranges) would draw from the other
+        // material or from nowhere.
         const int materialLevels = properties.category == 0 ? sentenceLevels : levelCounts[2];
         if (properties.materialLevel < 0 || properties.materialLevel >= materialLevels) return false;
-        level = properties.category == 0 ? properties.materialLevel : sentenceLevels + properties.materialLevel;
+        level = absoluteLevel(levelCounts, properties);
     }
     properties.level = level;
 

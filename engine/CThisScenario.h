@@ -67,6 +67,14 @@ public:
     // left out, and their number logged.
     bool loadResourceFile(const AnsiString& name, int category);
 
+    // The level over both materials that a level within one material is:
+    // the pairs material's levels follow the sentence material's. levelCounts
+    // as below. The panel's ranges keep materialLevel within 16 bits, and a
+    // level count stays below the material's bytes, so the sum fits an int.
+    static int absoluteLevel(const int levelCounts[3], const CThisProperties& properties) {
+        return (properties.category == 0 ? 0 : levelCounts[1]) + properties.materialLevel;
+    }
+
     int levelCount(int index) const { return levelCounts[index]; }
     void setLevelCount(int index, int value) { levelCounts[index] = value; }
 

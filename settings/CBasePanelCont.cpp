@@ -1,8 +1,10 @@
 #include "CBasePanelCont.h"
 
 #include "Dialogs.h"
+#include "SysUtils.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -141,17 +143,16 @@ void setHint(const char* hint, std::initializer_list<TControl*> controls) {
     for (TControl* c : controls) c->Hint = hint;
 }
 
-bool isDigits(const AnsiString& text) {
-    return !text.IsEmpty() &&
-           std::all_of(text.view().begin(), text.view().end(), [](char c) { return c >= '0' && c <= '9'; });
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The value of a digit string, held at a bound above every 16-bit range so
 // that a string too long for 32 bits reads as out of range.
-long long digitValue(const AnsiString& digits) {
+long long digitValue(std::string_view digits) {
     constexpr long long Ceiling = 1LL << 32;
     long long v = 0;
-    for (char c : digits.view()) v = std::min(v * 10 + (c - '0'), Ceiling);
+    for (char c : digits) v = std::min(v * 10 + (c - '0'), Ceiling);
     return v;
 }
 
@@ -602,12 +603,12 @@ void CBasePanelCont::rememberEditText(const TEdit* edit, AnsiString& saved) { sa
 bool CBasePanelCont::checkNumericEdit(TEdit* edit, const TUpDown* bound, const AnsiString& saved, int& value) {
     edit->Text = edit->GetText().Trim();
     const AnsiString text = edit->Text;
-    if (!isDigits(text)) {
+    if (!isDigits(text.view())) {
         showInvalidValueMessage(text);
         edit->Text = saved;
         return false;
     }
-    const long long v = digitValue(text);
+    const long long v = digitValue(text.view());
     const int lo = bound->GetMin(), hi = bound->GetMax();
     if (v < lo || v > hi) {
         showOutOfRangeMessage(text, lo, hi);
@@ -616,4 +617,16 @@ bool CBasePanelCont::checkNumericEdit(TEdit* edit, const TUpDown* bound, const A
     }
     value = static_cast<int>(v);
     return true;
+}
+
+int CBasePanelCont::numberInRange(const TEdit* edit, const TUpDown* bound) {
+    const AnsiString text = edit->GetText().Trim();
+    std::string_view digits = text.view();
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative || (!digits.empty() && digits.front() == '+')) digits.remove_prefix(1);
+    if (!isDigits(digits)) throw EConvertError("'" + text + "' is not a valid integer value");
+    const long long v = negative ? -digitValue(digits) : digitValue(digits);
+    // Max first, then Min: an empty range gives its Min, as the up-down's
+    // own step does.
+    return static_cast<int>(std::max<long long>(std::min<long long>(v, bound->GetMax()), bound->GetMin()));
 }

@@ -52,6 +52,13 @@ public:
     void showInvalidValueMessage(const AnsiString& text);
     void showOutOfRangeMessage(const AnsiString& text, int min, int max);
 
+    // The number in a numeric edit as a training takes it, whatever text
+    // reached the edit past its check: the trimmed text read as a decimal
+    // number of any length with an optional sign, moved to the nearer end
+    // of the bound up-down's range as it stands now, the range the check
+    // enforces. A text that is no number raises EConvertError.
+    static int numberInRange(const TEdit* edit, const TUpDown* bound);
+
     void CkPoziomClick(TObject* Sender);
     void CkCzasTreninguClick(TObject* Sender);
     void CkCzasReakcjiClick(TObject* Sender);

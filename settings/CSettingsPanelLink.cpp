@@ -7,17 +7,9 @@
 #include "Log.h"
 #include "TKolvarieDremataPanelForm.h"
 
-#include <algorithm>
-#include <climits>
-
 namespace {
 
-int numberIn(const TEdit* edit) { return StrToInt(edit->GetText()); }
 bool ticked(const TCheckedButton* button) { return button->GetChecked(); }
-
-// A text that passed no edit check may hold any 32-bit number, so the
-// arithmetic on it stays within 32 bits instead of overflowing.
-int within32Bits(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 AnsiString entry(const char* key, const AnsiString& value) { return key + value + ";"; }
 
@@ -26,15 +18,19 @@ AnsiString entry(const char* key, const AnsiString& value) { return key + value 
 void CSettingsPanelLink::readProperties(CThisProperties& p, const int levelCounts[3]) {
     const TKolvarieDremataPanelForm* f = KolvarieDremataPanelForm;
     if (!f) return;
+    // Every number lies within its up-down's 16-bit range, so neither the
+    // arithmetic here nor any later on these settings can overflow.
+    const auto number = &CBasePanelCont::numberInRange;
     try {
-        p.level = within32Bits(numberIn(f->EPoziom) - 1LL);
-        p.trainingTime = numberIn(f->ECzasTreningu);
-        p.reactionTime = within32Bits(numberIn(f->ECzasReakcji) * 60LL);
-        p.corrections = numberIn(f->ELiczbaPoprawek);
-        if (f->EMinLiczbaZadan) p.minTasks = numberIn(f->EMinLiczbaZadan);
-        p.lowerThreshold = numberIn(f->EPoziomNizszy);
-        p.upperThreshold = numberIn(f->EPoziomWyzszy);
-        p.missingPercent = numberIn(f->EBrakujaceLitery);
+        p.level = number(f->EPoziom, f->UDPoziom) - 1;
+        p.trainingTime = number(f->ECzasTreningu, f->UDCzasTreningu);
+        p.reactionTime = number(f->ECzasReakcji, f->UDCzasReakcji) * 60;
+        p.corrections = number(f->ELiczbaPoprawek, f->UDLiczbaPoprawek);
+        if (f->EMinLiczbaZadan) p.minTasks = number(f->EMinLiczbaZadan, f->UDMinLiczbaZadan);
+        p.lowerThreshold = number(f->EPoziomNizszy, f->UDPoziomNizszy);
+        p.upperThreshold = number(f->EPoziomWyzszy, f->UDPoziomWyzszy);
+        p.missingPercent = number(f->EBrakujaceLitery, f->UDBrakujaceLitery);
+        p.materialLevel = number(f->EPoziomMaterial, f->UDPoziomMaterial) - 1;
     } catch (const EConvertError&) {
         ShowMessage(AnsiString("Błąd.\n") + CThisScenario::ModuleName + ":CThisScenario:propertiesFromForm.");
     }
@@ -46,13 +42,8 @@ void CSettingsPanelLink::readProperties(CThisProperties& p, const int levelCount
         p.category = 0;
     else if (ticked(f->RBPary))
         p.category = 1;
-    if (p.level < 0) p.level = 0;
-    p.materialLevel = within32Bits(numberIn(f->EPoziomMaterial) - 1LL);
     if (ticked(f->CkPoziomMaterial)) {
-        if (ticked(f->RBZdania))
-            p.absoluteLevel = p.materialLevel;
-        else if (ticked(f->RBPary))
-            p.absoluteLevel = within32Bits(static_cast<long long>(levelCounts[1]) + p.materialLevel);
+        if (ticked(f->RBZdania) || ticked(f->RBPary)) p.absoluteLevel = CThisScenario::absoluteLevel(levelCounts, p);
     } else if (ticked(f->CkPoziom)) {
         p.absoluteLevel = p.level;
     }
@@ -79,11 +70,10 @@ void CSettingsPanelLink::readProperties(CThisProperties& p, const int levelCount
 
     writeLog(
         CThisScenario::ModuleName,
-        "Właściwości: " + entry("Poziom=", IntToStr(p.level + 1LL)) +
-            entry("PozMaterial=", IntToStr(p.materialLevel + 1LL)) +
-            entry("PoziomAbs=", IntToStr(p.absoluteLevel + 1LL)) + entry("CzasTreningu=", IntToStr(p.trainingTime)) +
-            entry("MaterialCw=", boolToDigitStr(p.materialMode)) + entry("Kategoria=", IntToStr(p.category)) +
-            entry("Analiza=", boolToDigitStr(p.analysis)) +
+        "Właściwości: " + entry("Poziom=", IntToStr(p.level + 1)) +
+            entry("PozMaterial=", IntToStr(p.materialLevel + 1)) + entry("PoziomAbs=", IntToStr(p.absoluteLevel + 1)) +
+            entry("CzasTreningu=", IntToStr(p.trainingTime)) + entry("MaterialCw=", boolToDigitStr(p.materialMode)) +
+            entry("Kategoria=", IntToStr(p.category)) + entry("Analiza=", boolToDigitStr(p.analysis)) +
             entry("BrakujaceLitery=", boolToDigitStr(p.missingLetters)) +
             entry("Samogloski=", boolToDigitStr(p.missingVowels)) +
             entry("Rozsypanka=", boolToDigitStr(p.scrambledLetters)) +

@@ -9,10 +9,10 @@
 
 class CSettingsPanelLink final : public CSettingsLink {
 public:
-    // Converts the numeric edits in one guarded block: the first text that is
-    // no number ends the block with a message box, and the fields after it
-    // keep their values. The material level's conversion lies outside that
-    // block and raises EConvertError to the caller. Logs the settings.
+    // Reads the nine numeric edits in one guarded block, each number within
+    // its up-down's range (CBasePanelCont::numberInRange): the first text
+    // that is no number ends the block with a message box, and the fields
+    // from it on keep their values. Logs the settings.
     void readProperties(CThisProperties& properties, const int levelCounts[3]) override;
     void levelCountRead(int index, int count) override;
     void levelReached(const CThisProperties& properties) override;

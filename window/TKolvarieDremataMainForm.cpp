@@ -218,7 +218,7 @@ void TKolvarieDremataMainForm::FormShow(TObject*) {
     // by zero.
     tempo = std::clamp(p.tempo, 1, 3);
     startLevel = p.level + 1;
-    if (p.materialMode) startLevel = (p.category == 0 ? 0 : scenario.levelCount(1)) + p.materialLevel + 1;
+    if (p.materialMode) startLevel = CThisScenario::absoluteLevel(scenario.levelCounts, p) + 1;
 
     hideAllCells();
     PCenter->Visible = false;
@@ -374,7 +374,7 @@ TDateTime TKolvarieDremataMainForm::trainingTime() const {
 void TKolvarieDremataMainForm::showDiagnostics() {
     const CThisProperties& p = scenario.properties;
     int level = p.level;
-    if (p.materialMode) level = (p.category == 0 ? 0 : scenario.levelCount(1)) + p.materialLevel;
+    if (p.materialMode) level = CThisScenario::absoluteLevel(scenario.levelCounts, p);
     const bool known = level >= 0 && level < static_cast<int>(scenario.levels.size());
     const int count =
         known ? std::min(scenario.levels[static_cast<std::size_t>(level)].size(), CThisScenario::MaxItems) : 0;

@@ -2,7 +2,6 @@
 // block, what each export does before, during and after the module's life.
 #include "ModuleFixture.h"
 #include "Results.h"
-#include "SettingsDialog.h"
 
 #include "ExtCtrls.h"
 #include "Forms.h"
@@ -205,30 +204,6 @@ TEST(Boundary, HostValuesKeepTheirLow32Bits) {
     ASSERT_EQ(Results::calls, 1);
     EXPECT_EQ(Results::received.back().hostValue1, 5);
     EXPECT_EQ(Results::received.back().hostValue2, -2);
-}
-
-using TrainingStartFailure = ShippedModule;
-
-// A setting that does not convert raises out of the training's start: the
-// module shows the error's message, closes the window (which hands over an
-// empty training) and answers -1; the next training runs.
-TEST_F(TrainingStartFailure, ExceptionInTrainingStart) {
-    std::string error;
-    ASSERT_TRUE(applySetting(panel, "EPoziomMaterial", "x", error)) << error;
-    Results::resetCalls();
-    BoxWatcher boxes;
-    EXPECT_EQ(module.library.ShowExerForm(1, 2), -1);
-    ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
-    EXPECT_FALSE(boxes.seen[0].text.isEmpty());
-    ASSERT_EQ(Results::calls, 1);
-    EXPECT_EQ(Results::received.back().total, 0);
-
-    ASSERT_TRUE(applySetting(panel, "EPoziomMaterial", "1", error)) << error;
-    Results::resetCalls();
-    whenShown(escEsc);
-    EXPECT_EQ(module.library.ShowExerForm(1, 2), 0);
-    EXPECT_EQ(Results::calls, 1);
 }
 
 // The host's application quitting ends the training's modal loop without a

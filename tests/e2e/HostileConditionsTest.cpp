@@ -1,6 +1,8 @@
 // What the module and the host do when their surroundings fail: a host
 // callback that raises, settings texts no edit check has seen, a host
 // without a display or without a sound device.
+#include "DateTime.h"
+#include "FileSystem.h"
 #include "ModuleFixture.h"
 #include "Results.h"
 #include "SettingsDialog.h"
@@ -9,7 +11,10 @@
 #include <QProcessEnvironment>
 #include <QTimer>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -78,40 +83,86 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Today's module log (code page 1250) from byte `from` on. Other test
+// programs may log into the same file meanwhile.
+std::string todaysLogFrom(std::size_t from) {
+    std::ifstream log((ProgramDirectory() + "/Log/zol_KolvarieDremata/" + DateToStr(Date()) + ".log").c_str(),
+                      std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    return from < text.size() ? text.substr(from) : "";
+}
+
+}  // namespace
+
+// A host's settings dialog closed with Enter, or settings it restores, run
+// no edit check, so the training's intake meets any text. A number, however
+// long, is taken at the nearer end of its edit's range; a text that is no
+// number gives the intake's error box, and the training runs on the settings
+// read before it. Either way one record reaches the host, and nothing
+// overflows (the sanitizer build stops at any overflow).
 using SettingsEdits = ShippedModule;
 
-// A host's settings dialog closed with Enter runs no edit check, so the
-// training's intake meets any text. An edit read inside the intake's guard
-// gives its error box and the training runs on the settings read before it;
-// the material level raises out of the training's start, which shows the
-// conversion's message and hands over an empty training. Either way one
-// record reaches the host.
 TEST_F(SettingsEdits, TextsThatPassedNoCheck) {
     std::string error;
     ASSERT_TRUE(applySetting(panel, "CkCzasReakcji", "1", error)) << error;
     const QString guarded = QString::fromUtf16(u"Błąd.\nzol_KolvarieDremata:CThisScenario:propertiesFromForm.");
-    const std::string texts[] = {"abc", "12345678901234567890", std::string(10000, '7')};
-    for (const char* edit : {"ECzasTreningu", "ECzasReakcji", "ELiczbaPoprawek", "EPoziom", "EPoziomNizszy",
-                             "EPoziomWyzszy", "EBrakujaceLitery", "EPoziomMaterial"}) {
-        const bool raises = std::string(edit) == "EPoziomMaterial";
-        for (const std::string& text : texts) {
-            SCOPED_TRACE(std::string(edit) + " = " + text.substr(0, 24));
-            const std::string held = settingValue(panel, edit);
-            ASSERT_TRUE(applySetting(panel, edit, text, error)) << error;
+    const struct {
+        std::string text;
+        int end;  // 0 no number, -1 the range's lower end, 1 its upper end
+    } texts[] = {
+        {"", 0},           {"-1", -1},
+        {"0", -1},         {"-2147483648", -1},
+        {"2147483648", 1}, {"9223372036854775808", 1},
+        {"abc", 0},        {std::string(10000, '7'), 1},
+        {"żółć", 0},
+    };
+    // The edits with their ranges on the bundled material (6 sentence and 6
+    // pairs levels), and the entry of the intake's log line that shows the
+    // number taken.
+    const struct {
+        const char* edit;
+        int lo, hi;
+        std::string (*logged)(int);  // null: not in the line
+    } edits[] = {
+        {"EPoziom", 1, 12, [](int n) { return "Właściwości: Poziom=" + std::to_string(n) + ";"; }},
+        {"ECzasTreningu", 5, 60, [](int n) { return ";CzasTreningu=" + std::to_string(n) + ";"; }},
+        {"ECzasReakcji", 1, 5, nullptr},
+        {"ELiczbaPoprawek", 1, 3, nullptr},
+        {"EPoziomNizszy", 0, 85, nullptr},
+        {"EPoziomWyzszy", 15, 100, nullptr},
+        {"EBrakujaceLitery", 10, 100, nullptr},
+        // The pairs material, whose levels follow the 6 of the sentences.
+        {"EPoziomMaterial", 1, 6,
+         [](int n) { return ";PozMaterial=" + std::to_string(n) + ";PoziomAbs=" + std::to_string(6 + n) + ";"; }},
+    };
+    for (const auto& e : edits) {
+        const bool material = std::string(e.edit) == "EPoziomMaterial";
+        ASSERT_TRUE(applySetting(panel, "CkPoziomMaterial", material ? "1" : "0", error)) << error;
+        ASSERT_TRUE(applySetting(panel, material ? "RBPary" : "RBZdania", "1", error)) << error;
+        const std::string held = settingValue(panel, e.edit);
+        for (const auto& t : texts) {
+            SCOPED_TRACE(std::string(e.edit) + " = " + t.text.substr(0, 24));
+            ASSERT_TRUE(applySetting(panel, e.edit, t.text, error)) << error;
             Results::resetCalls();
+            const std::size_t logStart = todaysLogFrom(0).size();
             BoxWatcher boxes;
             EscapeUntilClosed escape;
-            EXPECT_EQ(module.library.ShowExerForm(1, 2), raises ? -1 : 0);
+            EXPECT_EQ(module.library.ShowExerForm(1, 2), 0);
             ASSERT_EQ(Results::calls, 1);
             EXPECT_EQ(Results::received.back().hostValue1, 1);
-            ASSERT_EQ(boxes.seen.size(), 1u);
-            // The conversion's message quotes the text (a long one is cut
-            // short in the box).
-            if (raises)
-                EXPECT_TRUE(boxes.seen[0].text.startsWith(QString::fromStdString("'" + text.substr(0, 3))));
-            else
+            if (t.end == 0) {
+                ASSERT_EQ(boxes.seen.size(), 1u);
                 EXPECT_EQ(boxes.seen[0].text, guarded);
-            ASSERT_TRUE(applySetting(panel, edit, held, error)) << error;
+            } else {
+                EXPECT_TRUE(boxes.seen.empty());
+                if (e.logged) {
+                    const std::string log = todaysLogFrom(logStart);
+                    EXPECT_NE(log.find(e.logged(t.end < 0 ? e.lo : e.hi)), std::string::npos) << log;
+                }
+            }
+            ASSERT_TRUE(applySetting(panel, e.edit, held, error)) << error;
         }
     }
 }

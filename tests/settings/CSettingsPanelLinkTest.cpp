@@ -267,60 +267,119 @@ TEST_F(PanelLinkTest, AFailedConversionEndsTheGuardedBlockOnly) {
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
-TEST_F(PanelLinkTest, AMaterialLevelThatIsNoNumberReachesTheCaller) {
-    CThisScenario& s = linked();
-    form->ECzasTreningu->Text = "45";
-    form->EPoziomMaterial->Text = "1a";
-    EXPECT_THROW(s.propertiesFromForm(), EConvertError);
-    EXPECT_EQ(s.properties.trainingTime, 45);
-    // Nothing after it has run: the panel's visual feedback is on.
-    EXPECT_FALSE(s.properties.visualFeedback);
-    EXPECT_EQ(intakeLine(), "");
-    EXPECT_TRUE(dialogs.shown.empty());
-}
+// Every numeric edit the intake reads, with the range its up-down gives
+// once 7 sentence and 5 pairs levels have loaded, and the number the
+// record's field holds.
+struct IntakeEdit {
+    const char* name;
+    TEdit* TKolvarieDremataPanelForm::*edit;
+    int lo, hi;
+    bool materialMode;
+    int (*number)(const CThisProperties&);
+};
+const IntakeEdit IntakeEdits[] = {
+    {"EPoziom", &TKolvarieDremataPanelForm::EPoziom, 1, 12, false, [](auto& p) { return p.level + 1; }},
+    {"ECzasTreningu", &TKolvarieDremataPanelForm::ECzasTreningu, 5, 60, false, [](auto& p) { return p.trainingTime; }},
+    {"ECzasReakcji", &TKolvarieDremataPanelForm::ECzasReakcji, 1, 5, false,
+     [](auto& p) { return p.reactionTime / 60; }},
+    {"ELiczbaPoprawek", &TKolvarieDremataPanelForm::ELiczbaPoprawek, 1, 3, false,
+     [](auto& p) { return p.corrections; }},
+    {"EPoziomNizszy", &TKolvarieDremataPanelForm::EPoziomNizszy, 0, 85, false,
+     [](auto& p) { return p.lowerThreshold; }},
+    {"EPoziomWyzszy", &TKolvarieDremataPanelForm::EPoziomWyzszy, 15, 100, false,
+     [](auto& p) { return p.upperThreshold; }},
+    {"EBrakujaceLitery", &TKolvarieDremataPanelForm::EBrakujaceLitery, 10, 100, false,
+     [](auto& p) { return p.missingPercent; }},
+    {"EPoziomMaterial", &TKolvarieDremataPanelForm::EPoziomMaterial, 1, 5, true,
+     [](auto& p) { return p.materialLevel + 1; }},
+};
 
-// A host dialog closed with Enter runs no edit check, so any number can
-// arrive. None of them may crash or hang a training.
+// A host dialog closed with Enter, or settings the host restores, run no
+// edit check, so any text can reach a training. A number, however long, is
+// taken at the nearer end of its edit's range, as the up-down would show
+// it; the training then draws its first task, and nothing overflows on the
+// way (the sanitizer build stops at any overflow).
 TEST_F(PanelLinkTest, NumbersThatPassedNoCheck) {
     CThisScenario& s = linked();
-    form->CkCzasReakcji->Checked = true;
-    form->ECzasReakcji->Text = "99999999";
-    form->EPoziom->Text = "-2147483648";
-    s.propertiesFromForm();
-    EXPECT_EQ(s.properties.reactionTime, INT_MAX);
-    EXPECT_EQ(s.properties.level, 0);
-
-    form->CkPoziomMaterial->Checked = true;
-    form->RBPary->Checked = true;
-    form->EPoziomMaterial->Text = "2147483647";
-    s.propertiesFromForm();
-    EXPECT_EQ(s.properties.materialLevel, INT_MAX - 1);
-    EXPECT_EQ(s.properties.absoluteLevel, INT_MAX);
-    EXPECT_NE(intakeLine().find("PozMaterial=2147483647;PoziomAbs=2147483648;"), std::string::npos);
-
-    // A level beyond the material, or below its first level, ends the
-    // training at its first task.
     const struct {
-        const char* what;
-        bool material, pairs;
-        const char* level;
-    } beyond[] = {
-        {"whole scale above", false, false, "50"},     {"sentence material above", true, false, "8"},
-        {"sentence material below", true, false, "0"}, {"sentence material far below", true, false, "-5"},
-        {"pairs material above", true, true, "6"},     {"pairs material below", true, true, "0"},
+        std::string text;
+        bool high;  // the range's upper end, else its lower end
+    } numbers[] = {
+        {"-1", false},
+        {"0", false},
+        {"-2147483648", false},
+        {"-99999999999999999999", false},
+        {"2147483648", true},
+        {"9223372036854775808", true},
+        {std::string(10000, '9'), true},
+        {"+99999", true},
     };
-    for (const auto& b : beyond) {
-        SCOPED_TRACE(b.what);
-        newPanel();
-        link.levelCountRead(1, 7);
-        link.levelCountRead(0, 12);
-        link.levelCountRead(2, 5);
-        form->CkPoziomMaterial->Checked = b.material;
-        if (b.pairs) form->RBPary->Checked = true;
-        (b.material ? form->EPoziomMaterial : form->EPoziom)->Text = b.level;
-        s.propertiesFromForm();
-        s.beginTraining();
-        EXPECT_FALSE(s.nextTask());
+    for (const IntakeEdit& e : IntakeEdits) {
+        for (const auto& n : numbers) {
+            SCOPED_TRACE(std::string(e.name) + " = " + n.text.substr(0, 24));
+            newPanel();
+            link.levelCountRead(1, 7);
+            link.levelCountRead(2, 5);
+            link.levelCountRead(0, 12);
+            form->CkCzasReakcji->Checked = true;
+            // The last sentence level: the first draw evaluates the level,
+            // which runs the threshold arithmetic.
+            form->EPoziom->Text = "7";
+            if (e.materialMode) {
+                form->CkPoziomMaterial->Checked = true;
+                form->RBPary->Checked = true;
+            }
+            (form.get()->*e.edit)->Text = n.text.c_str();
+            s.propertiesFromForm();
+            const int expected = n.high ? e.hi : e.lo;
+            EXPECT_EQ(e.number(s.properties), expected);
+            EXPECT_TRUE(dialogs.shown.empty());
+            if (e.materialMode) {
+                EXPECT_EQ(s.properties.absoluteLevel, 7 + expected - 1);
+                EXPECT_NE(intakeLine().find("PozMaterial=" + std::to_string(expected) +
+                                            ";PoziomAbs=" + std::to_string(7 + expected) + ";"),
+                          std::string::npos)
+                    << intakeLine();
+            }
+            s.beginTraining();
+            EXPECT_TRUE(s.nextTask());
+        }
+    }
+}
+
+// A text that is no number gives the intake's one box, for every edit, the
+// material level too; that field and those read after it keep what the
+// training before gave them, and the training runs on them.
+TEST_F(PanelLinkTest, TextsThatAreNoNumber) {
+    CThisScenario& s = linked();
+    const std::string texts[] = {"", "  ", "abc", "żółć", "1a", "1 2", "- 1", "--1", "+"};
+    for (const IntakeEdit& e : IntakeEdits) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::string(e.name) + " = '" + text + "'");
+            newPanel();
+            link.levelCountRead(1, 7);
+            link.levelCountRead(2, 5);
+            link.levelCountRead(0, 12);
+            form->CkCzasReakcji->Checked = true;
+            if (e.materialMode) {
+                form->CkPoziomMaterial->Checked = true;
+                form->RBPary->Checked = true;
+            }
+            // The upper end: no field's default.
+            TEdit* edit = form.get()->*e.edit;
+            edit->Text = IntToStr(e.hi);
+            s.propertiesFromForm();
+            const CThisProperties before = s.properties;
+            ASSERT_EQ(e.number(before), e.hi);
+            dialogs.shown.clear();
+            edit->Text = text.c_str();
+            EXPECT_NO_THROW(s.propertiesFromForm());
+            EXPECT_EQ(fieldsOf(s.properties), fieldsOf(before));
+            ASSERT_EQ(dialogs.shown.size(), 1u);
+            EXPECT_EQ(dialogs.shown[0].text, "Błąd.\nzol_KolvarieDremata:CThisScenario:propertiesFromForm.");
+            s.beginTraining();
+            EXPECT_TRUE(s.nextTask());
+        }
     }
 }
 

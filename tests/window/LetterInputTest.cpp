@@ -379,8 +379,12 @@ TEST_F(LetterInputTest, TheVowelKeyboardIsPlacedByTheWidthOfNineKeysOverTheRowOf
 
 TEST_F(LetterInputTest, WithEveryCellGivenNoInputChangesACell) {
     settings().CkBrakujaceLitery->Checked = true;
-    settings().EBrakujaceLitery->Text = "0";
-    startTask();
+    show();
+    // The panel's least share, 10 %, leaves a cell of every answer to fill;
+    // the window still copes with a record that gives them all.
+    window->scenario.properties.missingPercent = 0;
+    tick(3);
+    ASSERT_EQ(state(), TS::tsAnswering);
     EXPECT_EQ(cells(), "ciemna");
     for (int c = 0; c < 6; ++c) EXPECT_FALSE(cursorShown(c)) << c;
     EXPECT_FALSE(window->controls[TS::ReadyButton]->Visible);

@@ -11,6 +11,27 @@ using windowtest::handedOver;
 using windowtest::RowName;
 using TS = TKolvarieDremataMainForm;
 
+namespace {
+
+// While it lives, the window's settings intake raises, as a conversion of
+// the settings would.
+class RaisingSettings final : public CSettingsLink {
+public:
+    explicit RaisingSettings(TS& window) : scenario_(window.scenario), linked_(window.scenario.settingsLink) {
+        scenario_.settingsLink = this;
+    }
+    ~RaisingSettings() { scenario_.settingsLink = linked_; }
+    void readProperties(CThisProperties&, const int*) override { throw EConvertError("'x' is not a number"); }
+    void levelCountRead(int, int) override {}
+    void levelReached(const CThisProperties&) override {}
+
+private:
+    CThisScenario& scenario_;
+    CSettingsLink* linked_;
+};
+
+}  // namespace
+
 using TaskStates = WindowTest;
 using KeypadCommands = WindowTest;
 using ControlBarStatus = WindowTest;
@@ -130,13 +151,14 @@ TEST_P(WaitsAtEachTempo, AfterTheReactionTimeRunsOut) {
     EXPECT_EQ(tickUntilLeft(TS::tsAnswerShown), divided(5));
 }
 
-// A training of one minute ends after the task answered past it.
+// A training of five minutes, the shortest, ends after the task answered
+// past it.
 TEST_P(WaitsAtEachTempo, OfTheEndByTheTrainingTime) {
     settings().CkCzasTreningu->Checked = true;
-    settings().ECzasTreningu->Text = "1";
+    settings().ECzasTreningu->Text = "5";
     show();
     tickUntilLeft(TS::tsInstruction);
-    answerAfter(60, answer());
+    answerAfter(300, answer());
     tickUntilLeft(TS::tsSubmitted);
     tickUntilLeft(TS::tsAnswerShown);
     EXPECT_EQ(tickUntilLeft(TS::tsMessage), 1);
@@ -447,7 +469,12 @@ struct ReactionLimit {
     bool clock;
 };
 const ReactionLimit ReactionLimits[] = {
-    {"Off", false, "1", false}, {"OneMinute", true, "1", true}, {"ZeroMinutes", true, "0", false}};
+    {"Off", false, "1", false},
+    {"OneMinute", true, "1", true},
+    // 0 lies below the edit's range: the training takes its lower end, one
+    // minute.
+    {"ZeroMinutes", true, "0", true},
+};
 }  // namespace
 
 class BarClock : public WindowTest, public ::testing::WithParamInterface<ReactionLimit> {};
@@ -542,8 +569,7 @@ TEST_F(TrainingStart, AFailedSettingsReadLeavesTheShowAndTheCloseHandsOverAnEmpt
     press(VK_ESCAPE);
     ASSERT_TRUE(handedOver().at(0).usrBreak);
     handedOver().clear();
-    settings().CkPoziomMaterial->Checked = true;
-    settings().EPoziomMaterial->Text = "x";
+    RaisingSettings raising(*window);
     EXPECT_THROW(show(), EConvertError);
     EXPECT_EQ(window->controlBar, nullptr);
     // What the module's boundary does with the exception: it closes.
@@ -575,8 +601,7 @@ TEST_P(FailedSettingsRead, HandsOverATrainingOfNoTime) {
         handedOver().clear();
     }
     AdvanceClock(1.0 / 24);
-    settings().CkPoziomMaterial->Checked = true;
-    settings().EPoziomMaterial->Text = "x";
+    RaisingSettings raising(*window);
     EXPECT_THROW(show(), EConvertError);
     window->Close();
     ASSERT_EQ(handedOver().size(), 1u);

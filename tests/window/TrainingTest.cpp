@@ -464,20 +464,21 @@ const Training Trainings[] = {
                   .minTime = 3, .maxTime = 3, .meanTime = 3, .pauseSeconds = 0, .usrBreak = false},
      .captions = {Right, Right, Right, Right},
      .messages = {Instruction, Ending}},
-    {.id = "AG, every letter given",
+    {.id = "AG, a share of 0 % hides the least share the panel allows, 10 %",
      .settings =
          [](TKolvarieDremataPanelForm& s) {
              s.CkBrakujaceLitery->Checked = true;
              s.EBrakujaceLitery->Text = "0";
          },
      .patient = everyTask([](TrainingTest& p) {
+                     // Every answer here has at most ten letters: one to type.
+                     const std::string cells = p.cells();
+                     std::string missing;
+                     for (std::size_t c = 0; c < cells.size(); ++c)
+                         if (cells[c] == '_') missing += p.answer()[c];
+                     EXPECT_EQ(missing.size(), 1u) << cells;
+                     p.type(missing);
                      EXPECT_EQ(p.cells(), p.answer());
-                     for (int c = 0; c < p.window->letterCount(0); ++c)
-                         EXPECT_FALSE(p.window->outerFrame(0, c)->Visible) << "no cursor frame, cell " << c;
-                     EXPECT_FALSE(p.window->taskButton(TKolvarieDremataMainForm::ReadyButton)->Visible);
-                     p.type("x");
-                     EXPECT_EQ(p.cells(), p.answer());
-                     EXPECT_TRUE(p.window->taskButton(TKolvarieDremataMainForm::ReadyButton)->Visible);
                      p.press(VK_RETURN);
                  }),
      .expected = {.closedAfter = 39, .total = 4, .correct = 4, .incorrect = 0, .timeExp = 0, .corrections = 0,
