@@ -1,6 +1,7 @@
 // The host program as a therapist and a script meet it: its window's results
 // view, its command line, and its end by a signal, with the training's record
 // and the module's closing log lines.
+#include "ArchiveWriter.h"
 #include "KitTraining.h"
 #include "QuitSignals.h"
 #include "TherapistWindow.h"
@@ -186,7 +187,9 @@ TEST(HostPatient, EndsWithTheRecordCheckedWhateverTheSettings) {
         EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(QString::fromUtf16(u"autoplay: 1 trainings, 0 mismatches")))
             << run.out.toStdString();
-        if (c.inProps) EXPECT_TRUE(run.out.contains(QString::fromUtf16(c.inProps))) << run.out.toStdString();
+        if (c.inProps) {
+            EXPECT_TRUE(run.out.contains(QString::fromUtf16(c.inProps))) << run.out.toStdString();
+        }
     }
 }
 
@@ -231,4 +234,29 @@ TEST(HostPatient, ASignalEndsTheTrainingWithItsRecord) {
     }
     EXPECT_EQ(linesStarting(lines, "Zamknięcie: "), played);
     EXPECT_EQ(linesStarting(lines, "Ustawienia: "), played);
+}
+
+// An answer with a sign no key types: the patient types what it can,
+// submits it as a wrong answer and says so; the record matches and the
+// training ends as usual.
+TEST(HostPatient, SaysWhenAnAnswerCannotBeTyped) {
+    TempDir dir;
+    std::filesystem::copy_file(ZOL_HOST, dir.file("host"));
+    ArchiveWriter()
+        .add("zol_KolvarieDremata_zdania.txt",
+             "POZIOM 1\nDzień jest jasny, / a noc jest c1emna.\n"
+             "POZIOM 2\nLato jest ciepłe, / a zima jest zimna.\n"
+             "POZIOM 3\nOgień jest gorący, / a lód jest zimny.\n")
+        .add("zol_KolvarieDremata_poziomy.txt", "POZIOM 1\nkrowa - muczy / owca - beczy\n")
+        .write(dir.file("zol_KolvarieDremata.dat"));
+    QProcess host;
+    host.start(QString::fromStdString(dir.file("host")),
+               {QString::fromUtf16(u"--module"), QString::fromUtf8(ZOL_TESTKIT), QString::fromUtf16(u"--autoplay"),
+                QString::fromUtf16(u"right"), QString::fromUtf16(u"--tasks"), QString::fromUtf16(u"1")});
+    const HostOutput run = finish(host);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf16(u"cannot be typed, submitted as a wrong one")))
+        << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QString::fromUtf16(u" right\n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf16(u"autoplay: 1 trainings, 0 mismatches"))) << run.out.toStdString();
 }
