@@ -26,18 +26,35 @@ std::map<QString, QString> parseDiagnostics(const QString& text) {
 
 BoxWatcher::BoxWatcher(int intervalMs) {
     timer_.setInterval(intervalMs);
-    connect(&timer_, &QTimer::timeout, this, &BoxWatcher::look);
+    connect(&timer_, &QTimer::timeout, this, &BoxWatcher::answerOpenBox);
     timer_.start();
 }
 
-void BoxWatcher::look() {
+bool BoxWatcher::answerOpenBox() {
     auto box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
+    if (!box || !box->isVisible()) return false;
     SeenBox record{box->text(), box->icon(), static_cast<int>(box->buttons().size())};
     seen.push_back(record);
+    if (seen.size() > Kept) seen.pop_front();
+    ++answered;
     if (onBox) onBox(record);
+    answerBox(box);
+    return true;
+}
+
+void answerBox(QMessageBox* box) {
     if (!box->buttons().isEmpty())
         box->buttons().first()->click();
     else
         box->reject();
+}
+
+bool closeFrontWindow() {
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front) return false;
+    if (auto box = qobject_cast<QMessageBox*>(front))
+        answerBox(box);
+    else
+        front->close();
+    return true;
 }

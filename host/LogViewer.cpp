@@ -2,6 +2,7 @@
 
 #include "DateTime.h"
 #include "FileSystem.h"
+#include "HostText.h"
 #include "QtConversion.h"
 
 #include <QDialogButtonBox>
@@ -12,7 +13,7 @@
 #include <QVBoxLayout>
 
 LogViewer::LogViewer(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf16(u"Dziennik ćwiczenia – dzisiaj"));
+    setWindowTitle(qtext(u"Dziennik ćwiczenia – dzisiaj"));
     resize(820, 420);
     auto layout = new QVBoxLayout(this);
     text_ = new QPlainTextEdit(this);
@@ -21,8 +22,8 @@ LogViewer::LogViewer(QWidget* parent) : QDialog(parent) {
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(text_);
     auto buttons = new QDialogButtonBox(this);
-    QPushButton* refresh = buttons->addButton(QString::fromUtf16(u"&Odśwież"), QDialogButtonBox::ActionRole);
-    QPushButton* close = buttons->addButton(QString::fromUtf16(u"&Zamknij"), QDialogButtonBox::RejectRole);
+    QPushButton* refresh = buttons->addButton(qtext(u"&Odśwież"), QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons->addButton(qtext(u"&Zamknij"), QDialogButtonBox::RejectRole);
     connect(refresh, &QPushButton::clicked, this, &LogViewer::reload);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -31,12 +32,12 @@ LogViewer::LogViewer(QWidget* parent) : QDialog(parent) {
 
 QString LogViewer::folder() { return ToQString(ProgramDirectory() + "/Log/zol_KolvarieDremata"); }
 
-QString LogViewer::todaysFile() { return folder() + u'/' + ToQString(DateToStr(Date())) + QString::fromUtf16(u".log"); }
+QString LogViewer::todaysFile() { return folder() + u'/' + ToQString(DateToStr(Date())) + qtext(u".log"); }
 
 void LogViewer::reload() {
     QFile file(todaysFile());
     if (!file.open(QIODevice::ReadOnly)) {
-        text_->setPlainText(QString::fromUtf16(u"Brak dziennika z dzisiaj: ") + todaysFile());
+        text_->setPlainText(qtext(u"Brak dziennika z dzisiaj: ") + todaysFile());
         return;
     }
     QByteArray bytes = file.readAll();

@@ -5,8 +5,10 @@
 // The host initialises it once with its own framework objects, embeds the
 // module's settings panel in SettingsDialog and runs each training with
 // ShowExerForm; the module hands the results to Results::onResults inside
-// that call, which copies them into a TrainingRecord. TherapistWindow shows
-// the last records, and LogViewer today's module log. For demonstrations,
+// that call, which copies them into a TrainingRecord and keeps the last 20
+// (the host keeps results only while it runs; the module's log keeps every
+// training). TherapistWindow shows them, and LogViewer today's module log.
+// QuitSignals turns SIGTERM, SIGHUP and SIGINT into the menu's "Zakończ". For demonstrations,
 // tests and long runs, Patient plays whole trainings on its own (--autoplay):
 // it reads each task's answer from the module's diagnostics box (BoxWatcher),
 // types through real key events (KeySender) and checks every record it gets

@@ -31,6 +31,31 @@ void check(std::vector<std::string>& out, const char* field, T expected, T got) 
 
 }  // namespace
 
+int takenSetting(std::string_view edit, std::string_view text, int before, int levels) {
+    const SettingRange* range = nullptr;
+    for (const SettingRange& r : SettingRanges)
+        if (edit == r.edit) range = &r;
+    if (!range) return before;
+    std::size_t at = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        at = 1;
+    }
+    if (at == text.size()) return before;
+    // Digits beyond the range are clamped anyway: the value saturates
+    // rather than overflowing.
+    constexpr std::int64_t Cap = std::int64_t{1} << 40;
+    std::int64_t value = 0;
+    for (; at < text.size(); ++at) {
+        if (text[at] < '0' || text[at] > '9') return before;
+        value = std::min(Cap, value * 10 + (text[at] - '0'));
+    }
+    if (negative) value = -value;
+    int max = range->max == LevelCount ? levels : range->max;
+    return static_cast<int>(std::clamp<std::int64_t>(value, range->min, std::max(range->min, max)));
+}
+
 Expected expectedRecord(const std::vector<PlayedTask>& tasks, int allowed, bool usrBreak, long hostValue1,
                         long hostValue2) {
     std::vector<Summary> summaries;
@@ -111,6 +136,7 @@ std::vector<std::string> mismatches(const Expected& e, const TrainingRecord& got
                          got.meanTime >= 0 && (got.total == got.timeExp || got.meanTime <= got.maxTime + 1e-3f);
         check(out, "plausible times", true, plausible);
     }
-    check(out, "workTime positive", true, got.workTime > 0);
+    // A training broken off before its first task may end in the second it began.
+    check(out, "workTime positive", true, got.workTime > 0 || e.total == 0);
     return out;
 }

@@ -5,7 +5,28 @@
 #include "Results.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The numeric settings as the module takes them at the start of a training:
+// each edit's number within the range of its up-down, a number beyond it at
+// the nearer bound; a text that is no number leaves the value read before.
+struct SettingRange {
+    const char* edit;  // the edit's name without the module prefix
+    int min;
+    int max;  // LevelCount: the number of levels, which the material gives
+};
+inline constexpr int LevelCount = -1;
+inline constexpr SettingRange SettingRanges[] = {
+    {"EPoziom", 1, LevelCount},    {"ECzasTreningu", 5, 60},           {"ECzasReakcji", 1, 5},
+    {"ELiczbaPoprawek", 1, 3},     {"EPoziomWyzszy", 15, 100},         {"EPoziomNizszy", 0, 85},
+    {"EBrakujaceLitery", 10, 100}, {"EPoziomMaterial", 1, LevelCount},
+};
+
+// The number the module takes from `text` for the edit `edit`: `before` when
+// the text is no number (an optional sign and decimal digits, nothing else)
+// or the edit has no range here. `levels` is the level edits' maximum.
+int takenSetting(std::string_view edit, std::string_view text, int before, int levels = 100);
 
 struct PlayedTask {
     int level = 0;  // 1-based, as the record counts levels

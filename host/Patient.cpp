@@ -1,6 +1,7 @@
 #include "Patient.h"
 
 #include "DateTime.h"
+#include "HostText.h"
 #include "KeySender.h"
 #include "ModuleLibrary.h"
 #include "ProcessStats.h"
@@ -25,6 +26,10 @@ constexpr int StepMs = 100;
 // real time or of the test kit's ticks.
 constexpr int WatchdogSteps = 10 * 60 * 1000 / StepMs;
 constexpr int WatchdogTicks = 10 * 60;
+// After the break-off the window must close: Esc again now and then, and
+// at last its close box, whatever it shows (steps of real time, or ticks).
+constexpr int EscAgainSteps = 10;
+constexpr int CloseBoxSteps = 100;
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
@@ -39,6 +44,13 @@ bool applyPatientSettings(TWinControl* panel, std::string& error) {
     for (const auto& [name, value] : settings)
         if (!applySetting(panel, name, value, error)) return false;
     return true;
+}
+
+int allowedCorrections(TWinControl* panel) {
+    if (settingValue(panel, "CkLiczbaPoprawek") != "1") return 0;
+    // The panel's own value, until a training has read another one.
+    constexpr int PanelDefault = 2;
+    return takenSetting("ELiczbaPoprawek", settingValue(panel, "ELiczbaPoprawek"), PanelDefault);
 }
 
 bool PatientOptions::setMode(const std::string& text) {
@@ -70,10 +82,11 @@ Patient::Patient(ModuleLibrary& module, const PatientOptions& options, std::ostr
 int Patient::run() {
     int failed = 0;
     if (kit_) kit_->manualTicks(1);
-    for (int n = 1; n <= options_.trainings; ++n)
+    for (int n = 1; n <= options_.trainings && !stopping_; ++n)
         if (!playTraining(n)) ++failed;
     if (kit_) kit_->manualTicks(0);
-    out_ << "autoplay: " << options_.trainings << " trainings, " << failed << " mismatches" << std::endl;
+    if (stopping_) out_ << "autoplay: stopped after training " << training_ << std::endl;
+    out_ << "autoplay: " << training_ << " trainings, " << failed << " mismatches" << std::endl;
     return failed;
 }
 
@@ -81,8 +94,8 @@ bool Patient::playTraining(int number) {
     training_ = number;
     played_.clear();
     brokeOff_ = false;
+    closedByHand_ = false;
     steps_ = 0;
-    std::size_t before = Results::received.size();
     Results::resetCalls();
     timer_.start();
     int rc = module_.ShowExerForm(number, static_cast<long>(options_.seed));
@@ -91,9 +104,10 @@ bool Patient::playTraining(int number) {
 
     std::vector<std::string> problems;
     if (rc != 0) problems.push_back("ShowExerForm returned " + std::to_string(rc));
+    if (closedByHand_) problems.push_back("the window stayed open after Esc and was closed by its close box");
     if (Results::calls != 1) problems.push_back("callbacks: expected 1, got " + std::to_string(Results::calls));
     TrainingRecord got;
-    if (Results::received.size() > before) got = Results::received.back();
+    if (Results::calls > 0) got = Results::received.back();
     if (Results::calls == 1) {
         std::vector<PlayedTask> tasks(played_.begin(), played_.end());
         auto expectedOf = [&](const std::vector<PlayedTask>& t) {
@@ -134,9 +148,21 @@ bool Patient::playTraining(int number) {
 
 void Patient::step() {
     // The diagnostics box runs a loop of its own, which fires this timer too.
-    if (brokeOff_ || busy_) return;
+    if (busy_) return;
     busy_ = true;
-    play();
+    // A box the module shows (the intake's error box, a level change) is
+    // answered before anything else, so that no wait runs out under it.
+    if (!boxes_.answerOpenBox()) {
+        if (brokeOff_) {
+            endBrokenOff();
+        } else if (stopping_ && (played_.empty() || !played_.back().finished)) {
+            // A task finished is stored when the next one comes up (play
+            // breaks off there); one under way leaves no result.
+            breakOff();
+        } else {
+            play();
+        }
+    }
     busy_ = false;
 }
 
@@ -162,18 +188,18 @@ void Patient::play() {
     } else if (watchdog()) {
         return;
     }
-    std::size_t seen = boxes_.seen.size();
+    std::size_t answered = boxes_.answered;
     KeySender::keypadSlash();
-    if (boxes_.seen.size() == seen) return;  // no task is waiting for an answer
+    if (boxes_.answered == answered) return;  // no task is waiting for an answer
     auto fields = parseDiagnostics(boxes_.seen.back().text);
-    if (!fields.count(QString::fromUtf16(u"Poziom abs."))) return;
-    int level = fields[QString::fromUtf16(u"Poziom abs.")].toInt();
-    int item = fields[QString::fromUtf16(u"Nr ćwicz.")].toInt();
+    if (!fields.count(qtext(u"Poziom abs."))) return;
+    int level = fields[qtext(u"Poziom abs.")].toInt();
+    int item = fields[qtext(u"Nr ćwicz.")].toInt();
     bool same =
         !played_.empty() && !played_.back().finished && played_.back().level == level && played_.back().item == item;
     if (!same) {
         if (!played_.empty() && !played_.back().finished) finish(played_.back(), "time ran out");
-        if (static_cast<int>(played_.size()) == options_.tasks) {
+        if (static_cast<int>(played_.size()) == options_.tasks || stopping_) {
             breakOff();
             return;
         }
@@ -184,13 +210,12 @@ void Patient::play() {
 
 void Patient::newTask(const std::map<QString, QString>& fields) {
     Task task;
-    task.level = fields.at(QString::fromUtf16(u"Poziom abs.")).toInt();
-    task.item = fields.at(QString::fromUtf16(u"Nr ćwicz.")).toInt();
-    task.answer =
-        fields.count(QString::fromUtf16(u"Prawidłowe")) ? fields.at(QString::fromUtf16(u"Prawidłowe")) : QString();
+    task.level = fields.at(qtext(u"Poziom abs.")).toInt();
+    task.item = fields.at(qtext(u"Nr ćwicz.")).toInt();
+    task.answer = fields.count(qtext(u"Prawidłowe")) ? fields.at(qtext(u"Prawidłowe")) : QString();
     // "remaining / all" of the level: with none left, the next task follows
     // the level's evaluation.
-    auto left = fields.find(QString::fromUtf16(u"Zost./Wsz."));
+    auto left = fields.find(qtext(u"Zost./Wsz."));
     task.closesLevel = left != fields.end() && left->second.section(u'/', 0, 0).trimmed() == u"0";
     // With the kit every answer comes at once after the task is put up.
     task.seconds = kit_ ? 0 : -1;
@@ -206,10 +231,15 @@ void Patient::answer() {
     bool right = options_.mode == PatientOptions::Right ||
                  (options_.mode == PatientOptions::Random &&
                   std::uniform_real_distribution<double>(0, 1)(random_) < options_.rightShare);
-    // A word with a letter no key types (the module's "_") cannot be typed
-    // right: it counts as a wrong answer.
-    if (right && (task.answer.isEmpty() || task.answer.contains(u'_'))) right = false;
-    if (right) KeySender::type(task.answer);
+    if (right && task.answer.isEmpty()) right = false;
+    // A word with a letter no key types (the module's "_", a sign outside
+    // the keyboard's letters) cannot be typed right: the letters that have
+    // a key are typed and the answer goes in as a wrong one.
+    if (right && !KeySender::type(task.answer)) {
+        right = false;
+        out_ << "  task " << played_.size() << ": the answer " << utf8(task.answer)
+             << " cannot be typed, submitted as a wrong one" << std::endl;
+    }
     KeySender::press(Qt::Key_Return, Qt::NoModifier, QString(QChar(u'\r')));
     if (right) {
         task.right = true;
@@ -226,11 +256,34 @@ void Patient::finish(Task& task, const char* how) {
          << " answer=" << utf8(task.answer) << " wrong=" << task.wrong << " " << how << std::endl;
 }
 
+void Patient::stop() {
+    if (!stopping_) out_ << "  stopping: the training under way is broken off" << std::endl;
+    stopping_ = true;
+}
+
 void Patient::breakOff() {
     brokeOff_ = true;
-    timer_.stop();
+    steps_ = 0;
     // The first Esc ends the training with its closing message; the second
     // closes the window at once.
     KeySender::press(Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
     KeySender::press(Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+}
+
+void Patient::endBrokenOff() {
+    // Keys locked (the run-down of the training time, a closing message)
+    // leave the window to end by its own clock, which the kit's ticks drive.
+    ++steps_;
+    if (kit_) kit_->tick();
+    if (steps_ % EscAgainSteps == 0) KeySender::press(Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    if (steps_ == CloseBoxSteps) {
+        out_ << "  the window is still open after Esc: closing it by its close box" << std::endl;
+        closedByHand_ = closeFrontWindow();
+    } else if (steps_ == 2 * CloseBoxSteps) {
+        // A window that refuses to close: the application gives up under
+        // it, and no training more is played.
+        out_ << "  the window does not close: quitting" << std::endl;
+        stopping_ = true;
+        QCoreApplication::quit();
+    }
 }

@@ -26,6 +26,9 @@ class TWinControl;
 // What an automatic patient needs of the settings: no helps (every cell is
 // typed), the keyboard as input and the fastest tempo.
 bool applyPatientSettings(TWinControl* panel, std::string& error);
+// The corrections a task allows with the panel's settings, as the module
+// takes them.
+int allowedCorrections(TWinControl* panel);
 
 struct PatientOptions {
     enum Mode { Right, Wrong, Random, Idle };
@@ -49,6 +52,10 @@ public:
 
     // Plays every training; the number of trainings whose record did not match.
     int run();
+    // Ends the training under way as the patient ends one (Esc Esc), its
+    // record checked, and plays no more. Safe to call from any event loop.
+    void stop();
+    bool stopped() const { return stopping_; }
 
 private:
     struct Task : PlayedTask {
@@ -66,6 +73,8 @@ private:
     void answer();
     void finish(Task& task, const char* how);
     void breakOff();
+    // After the break-off, until the window has closed.
+    void endBrokenOff();
 
     ModuleLibrary& module_;
     PatientOptions options_;
@@ -76,6 +85,9 @@ private:
     std::vector<Task> played_;
     const ZolTestKit* kit_;
     bool brokeOff_ = false;
+    bool stopping_ = false;
+    // The window did not close after Esc and was closed by its close box.
+    bool closedByHand_ = false;
     bool busy_ = false;
     // The diagnostics box was asked for in this stretch of answering.
     bool asked_ = false;

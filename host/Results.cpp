@@ -1,6 +1,6 @@
 #include "Results.h"
 
-std::vector<TrainingRecord> Results::received;
+std::deque<TrainingRecord> Results::received;
 int Results::calls = 0;
 
 namespace {
@@ -40,4 +40,5 @@ TrainingRecord TrainingRecord::of(const TRN_RESULTS& r) {
 void Results::onResults(TRN_RESULTS& record) {
     ++calls;
     received.push_back(TrainingRecord::of(record));
+    if (received.size() > Kept) received.pop_front();
 }

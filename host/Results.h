@@ -5,8 +5,9 @@
 
 #include "ModuleApi.h"
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 struct TrainingRecord {
     double date = 0;
@@ -37,14 +38,18 @@ struct TrainingRecord {
     static TrainingRecord of(const TRN_RESULTS& record);
 };
 
-// The host's results function and what it received.
+// The host's results function and what it received. The host keeps its
+// results only while it runs (the module's daily log keeps every training),
+// and only as many as its window shows, so that a long run does not grow.
 class Results {
 public:
+    static constexpr std::size_t Kept = 20;
+
     // The callback given to SetCallbackFunction.
     static void onResults(TRN_RESULTS& record);
 
-    // Every record received, oldest first.
-    static std::vector<TrainingRecord> received;
+    // The last `Kept` records received, oldest first.
+    static std::deque<TrainingRecord> received;
     // Calls since the last resetCalls(): one training must give exactly one.
     static int calls;
     static void resetCalls() { calls = 0; }

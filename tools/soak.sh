@@ -8,11 +8,14 @@
 #      unload, every record checked, then a clean exit.
 #   3. TRAININGS trainings played by the host program's automatic patient on
 #      the test kit, with real key events and the diagnostics box, every
-#      record checked. The host keeps a copy of every record it received, so
-#      its heap grows by those; widgets and open files must not.
+#      record checked. The host keeps only the last 20 records and the last
+#      boxes, so neither widgets, open files nor (after training 10) more
+#      than 1 MiB of heap may be added.
 # Growth beyond the bounds (no widget, no file, 256 KiB of heap, 4 MiB
-# resident, checked by the tests), a mismatched record or an unclean exit
-# fails the run.
+# resident, checked by the tests; for the patient checked here), a
+# mismatched record or an unclean exit fails the run. In a sanitizer build
+# the heap figures say nothing (freed memory waits in the sanitizer's
+# quarantine) and only widgets and files are compared.
 #
 #   tools/soak.sh [TRAININGS [CYCLES]]     (ZOL_BUILD: the build folder)
 set -euo pipefail
@@ -60,9 +63,11 @@ read -r w1 f1 h1 r1 <<<"$(figures "$settled")"
 read -r w2 f2 h2 r2 <<<"$(figures "$trainings")"
 echo "   after training $settled: widgets=$w1 fds=$f1 heap=${h1}KiB rss=${r1}KiB;" \
   "after $trainings: widgets=$w2 fds=$f2 heap=${h2}KiB rss=${r2}KiB"
-echo "   growth: widgets $((w2 - w1)), fds $((f2 - f1)), heap $((h2 - h1)) KiB and rss $((r2 - r1)) KiB" \
-  "with the host's $((trainings - settled)) records"
+echo "   growth: widgets $((w2 - w1)), fds $((f2 - f1)), heap $((h2 - h1)) KiB and rss $((r2 - r1)) KiB"
+heap_bound=1024
+grep -q '^ZOL_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null && heap_bound=''
 if [ "$rc" -ne 0 ] || [ "$w2" -ne "$w1" ] || [ "$f2" -ne "$f1" ] ||
+  { [ -n "$heap_bound" ] && [ $((h2 - h1)) -gt "$heap_bound" ]; } ||
   ! grep -q "^autoplay: $trainings trainings, 0 mismatches$" "$out"; then
   status=1
 fi
