@@ -31,29 +31,40 @@ void check(std::vector<std::string>& out, const char* field, T expected, T got) 
 
 }  // namespace
 
-int takenSetting(std::string_view edit, std::string_view text, int before, int levels) {
+std::optional<int> takenSetting(std::string_view edit, std::string_view text, int levels) {
     const SettingRange* range = nullptr;
     for (const SettingRange& r : SettingRanges)
         if (edit == r.edit) range = &r;
-    if (!range) return before;
+    if (!range) return std::nullopt;
+    // Blanks and control characters at either end, as the module trims them.
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     std::size_t at = 0;
     bool negative = false;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
         negative = text[0] == '-';
         at = 1;
     }
-    if (at == text.size()) return before;
+    if (at == text.size()) return std::nullopt;
     // Digits beyond the range are clamped anyway: the value saturates
     // rather than overflowing.
     constexpr std::int64_t Cap = std::int64_t{1} << 40;
     std::int64_t value = 0;
     for (; at < text.size(); ++at) {
-        if (text[at] < '0' || text[at] > '9') return before;
+        if (text[at] < '0' || text[at] > '9') return std::nullopt;
         value = std::min(Cap, value * 10 + (text[at] - '0'));
     }
     if (negative) value = -value;
     int max = range->max == LevelCount ? levels : range->max;
     return static_cast<int>(std::clamp<std::int64_t>(value, range->min, std::max(range->min, max)));
+}
+
+int takenCorrections(const std::function<std::string(const char*)>& text, bool ticked, int before) {
+    if (!ticked) return 0;
+    for (const char* edit : {"EPoziom", "ECzasTreningu", "ECzasReakcji"})
+        if (!takenSetting(edit, text(edit))) return before;
+    return takenSetting("ELiczbaPoprawek", text("ELiczbaPoprawek")).value_or(before);
 }
 
 Expected expectedRecord(const std::vector<PlayedTask>& tasks, int allowed, bool usrBreak, long hostValue1,

@@ -4,13 +4,17 @@
 
 #include "Results.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The numeric settings as the module takes them at the start of a training:
 // each edit's number within the range of its up-down, a number beyond it at
-// the nearer bound; a text that is no number leaves the value read before.
+// the nearer bound. The module converts the edits in a fixed order and stops
+// at the first text that is no number, so that setting and those after it
+// keep their values of the training before.
 struct SettingRange {
     const char* edit;  // the edit's name without the module prefix
     int min;
@@ -23,10 +27,18 @@ inline constexpr SettingRange SettingRanges[] = {
     {"EBrakujaceLitery", 10, 100}, {"EPoziomMaterial", 1, LevelCount},
 };
 
-// The number the module takes from `text` for the edit `edit`: `before` when
-// the text is no number (an optional sign and decimal digits, nothing else)
-// or the edit has no range here. `levels` is the level edits' maximum.
-int takenSetting(std::string_view edit, std::string_view text, int before, int levels = 100);
+// The number the module takes from `text` for the edit `edit`; none when the
+// text is no number (blanks at either end aside, an optional sign and
+// decimal digits, nothing else) or the edit has no range here. `levels` is
+// the level edits' maximum.
+std::optional<int> takenSetting(std::string_view edit, std::string_view text, int levels = 100);
+
+// The corrections a task allows after the module has read the settings:
+// none when their box is unticked; else the number of ELiczbaPoprawek,
+// unless it or an edit converted before it (level, training time, reaction
+// time) is no number, which leaves the corrections of the training before,
+// `before`. `text` gives an edit's text by its name.
+int takenCorrections(const std::function<std::string(const char*)>& text, bool ticked, int before);
 
 struct PlayedTask {
     int level = 0;  // 1-based, as the record counts levels

@@ -33,6 +33,13 @@ constexpr int CloseBoxSteps = 100;
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
+// The corrections a task allows with the panel's settings, as the module
+// takes them at a training's start; `before`, those of the training before.
+int allowedCorrections(TWinControl* panel, int before) {
+    return takenCorrections([panel](const char* edit) { return settingValue(panel, edit); },
+                            settingValue(panel, "CkLiczbaPoprawek") == "1", before);
+}
+
 }  // namespace
 
 bool applyPatientSettings(TWinControl* panel, std::string& error) {
@@ -44,13 +51,6 @@ bool applyPatientSettings(TWinControl* panel, std::string& error) {
     for (const auto& [name, value] : settings)
         if (!applySetting(panel, name, value, error)) return false;
     return true;
-}
-
-int allowedCorrections(TWinControl* panel) {
-    if (settingValue(panel, "CkLiczbaPoprawek") != "1") return 0;
-    // The panel's own value, until a training has read another one.
-    constexpr int PanelDefault = 2;
-    return takenSetting("ELiczbaPoprawek", settingValue(panel, "ELiczbaPoprawek"), PanelDefault);
 }
 
 bool PatientOptions::setMode(const std::string& text) {
@@ -97,6 +97,7 @@ bool Patient::playTraining(int number) {
     closedByHand_ = false;
     steps_ = 0;
     Results::resetCalls();
+    allowed_ = allowedCorrections(module_.GetPanelAddress(), allowed_);
     timer_.start();
     int rc = module_.ShowExerForm(number, static_cast<long>(options_.seed));
     timer_.stop();
@@ -111,7 +112,7 @@ bool Patient::playTraining(int number) {
     if (Results::calls == 1) {
         std::vector<PlayedTask> tasks(played_.begin(), played_.end());
         auto expectedOf = [&](const std::vector<PlayedTask>& t) {
-            return expectedRecord(t, options_.allowedCorrections, brokeOff_, number, options_.seed);
+            return expectedRecord(t, allowed_, brokeOff_, number, options_.seed);
         };
         std::vector<std::string> diff = mismatches(expectedOf(tasks), got);
         // When the module ended the training itself (training time over), the
@@ -244,7 +245,7 @@ void Patient::answer() {
     if (right) {
         task.right = true;
         finish(task, "right");
-    } else if (++task.wrong > options_.allowedCorrections) {
+    } else if (++task.wrong > allowed_) {
         finish(task, "wrong");
     }
 }

@@ -26,9 +26,6 @@ class TWinControl;
 // What an automatic patient needs of the settings: no helps (every cell is
 // typed), the keyboard as input and the fastest tempo.
 bool applyPatientSettings(TWinControl* panel, std::string& error);
-// The corrections a task allows with the panel's settings, as the module
-// takes them.
-int allowedCorrections(TWinControl* panel);
 
 struct PatientOptions {
     enum Mode { Right, Wrong, Random, Idle };
@@ -38,7 +35,6 @@ struct PatientOptions {
     int tasks = 5;
     unsigned seed = 1;
     bool stats = false;
-    int allowedCorrections = 0;
     // A picture of the window at the first task is saved here when not empty.
     std::string screenshot;
 
@@ -83,6 +79,9 @@ private:
     BoxWatcher boxes_;
     QTimer timer_;
     std::vector<Task> played_;
+    // The corrections the training under way allows; before the first
+    // training, the module's default.
+    int allowed_ = 2;
     const ZolTestKit* kit_;
     bool brokeOff_ = false;
     bool stopping_ = false;

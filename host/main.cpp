@@ -207,7 +207,6 @@ int runPatient(ModuleLibrary& library, SettingsDialog& settings, int init, Optio
         std::cerr << "host: InitializeScriptForms returned " << init << std::endl;
         return LoadFailed;
     }
-    options.play.allowedCorrections = allowedCorrections(settings.panel());
     std::cout << "module " << options.modulePath << ", log " << LogViewer::todaysFile().toStdString() << std::endl;
     Patient patient(library, options.play, std::cout);
     QuitSignals quitSignals([&patient](int) { patient.stop(); });

@@ -133,9 +133,9 @@ HostOutput runHost(const QStringList& arguments) {
     return finish(host);
 }
 
-QStringList kitPatient(const char* trainings, const char* tasks) {
+QStringList kitPatient(const char* trainings, const char* tasks, const char* mode = "random:0.5") {
     return {QString::fromUtf16(u"--module"),    QString::fromUtf8(ZOL_TESTKIT),
-            QString::fromUtf16(u"--autoplay"),  QString::fromUtf16(u"random:0.5"),
+            QString::fromUtf16(u"--autoplay"),  QString::fromUtf8(mode),
             QString::fromUtf16(u"--trainings"), QString::fromUtf8(trainings),
             QString::fromUtf16(u"--tasks"),     QString::fromUtf8(tasks)};
 }
@@ -190,6 +190,28 @@ TEST(HostPatient, EndsWithTheRecordCheckedWhateverTheSettings) {
         if (c.inProps) {
             EXPECT_TRUE(run.out.contains(QString::fromUtf16(c.inProps))) << run.out.toStdString();
         }
+    }
+}
+
+// The patient expects the corrections the module takes, training by
+// training: a number clamped into its range, and after a text that is no
+// number in the corrections or an edit converted before them, the
+// corrections of the training before (the level reached is written back
+// into its edit, so the second training reads the corrections given).
+TEST(HostPatient, ExpectsTheCorrectionsTheModuleTakes) {
+    ZOL_NEEDS_ARCHIVE();
+    const std::vector<std::vector<const char*>> cases = {
+        {"ELiczbaPoprawek=-1"},  {"ELiczbaPoprawek=2147483648"},       {"ELiczbaPoprawek= 3"},
+        {"ELiczbaPoprawek=abc"}, {"EPoziom=abc", "ELiczbaPoprawek=3"},
+    };
+    for (const auto& sets : cases) {
+        QStringList arguments = kitPatient("2", "2", "wrong");
+        for (const char* set : sets) arguments << QString::fromUtf16(u"--set") << QString::fromUtf8(set);
+        SCOPED_TRACE(arguments.join(QChar(' ')).toStdString());
+        const HostOutput run = runHost(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf16(u"autoplay: 2 trainings, 0 mismatches")))
+            << run.out.toStdString();
     }
 }
 

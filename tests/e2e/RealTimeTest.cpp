@@ -18,7 +18,6 @@ TEST(RealTime, TwoTasks) {
     PatientOptions options;
     options.mode = PatientOptions::Right;
     options.tasks = 2;
-    options.allowedCorrections = 2;
     std::ostringstream out;
     Patient patient(module.library, options, out);
     EXPECT_EQ(patient.run(), 0) << out.str();
