@@ -6,7 +6,7 @@
 # start-up runs the module's host and its two baselines in turn, each turn
 # a pair for each baseline; gdb counts the font engines the host loads
 # before the first paint.
-#   bench/run.sh           the whole run, with 60 s of idle time (about 5 min)
+#   bench/run.sh           the whole run, with 60 s of idle time (about 100 s once built)
 #   bench/run.sh --quick   10 s of idle time, fewer process starts
 # The raw output of every program stays in build-bench/bench-results/.
 set -euo pipefail
