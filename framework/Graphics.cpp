@@ -12,6 +12,7 @@
 #include <iterator>
 #include <limits>
 #include <list>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -180,9 +181,28 @@ ZOL_SETTER(TBrush, TBrushStyle, Style, style_, ZOL_NOTIFY)
 
 // ---- Measuring and drawing -------------------------------------------------
 
+// A control is measured again each time its font or text changes, and
+// while a panel is built most of those measures repeat one already made (a
+// label measures its blank when made, then again in its parent's font, then
+// its caption): each would shape the text anew. The extents are kept by the
+// font's name, height and styles (all that its measure depends on) and the
+// text; past the limit all are dropped.
+constexpr std::size_t ExtentsKept = 4096;
+
 TSize TextExtentOf(const TFont& font, const AnsiString& text) {
+    static std::unordered_map<std::string, TSize> kept;
+    std::string key(font.Name().view());
+    key += '|' + std::to_string(font.Height) + '|';
+    for (TFontStyle style : {fsBold, fsItalic, fsUnderline, fsStrikeOut})
+        key += font.Style().Contains(style) ? '1' : '0';
+    key += '|';
+    key += text.view();
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
     QFontMetrics metrics(ToQFont(font));
-    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    const TSize extent{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    if (kept.size() >= ExtentsKept) kept.clear();
+    kept.emplace(std::move(key), extent);
+    return extent;
 }
 
 TTextProportion TextProportionOf(const TFont& font, const AnsiString& text) {

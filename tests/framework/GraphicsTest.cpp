@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "Jpeg.h"
 #include "JpegFixture.h"
+#include "QtConversion.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,39 @@ TEST(Canvas, MeasuresOutsideAPaintAndKeepsItsFont) {
     // Drawing outside a paint is a harmless no-op.
     button.Canvas->FillRect(Rect(0, 0, 5, 5));
     button.Canvas->TextOut(0, 0, "x");
+}
+
+// Extents already measured are kept: each must still be the measure of its
+// own font and text, whichever fonts and texts were measured before it.
+TEST(Canvas, AKeptExtentIsTheMeasureOfItsOwnFontAndText) {
+    struct Case {
+        const char* name;
+        int height;
+        TFontStyles style;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Arial", -20, TFontStyles(), "przerwa"},
+        {"Arial", -20, TFontStyles() << fsBold, "przerwa"},
+        {"Verdana", -20, TFontStyles() << fsBold, "przerwa"},
+        {"Verdana", -21, TFontStyles() << fsBold, "przerwa"},
+        {"Verdana", -21, TFontStyles() << fsBold << fsItalic, "przerwa"},
+        {"Verdana", -21, TFontStyles() << fsBold << fsItalic, "przerwa."},
+        {"Arial", 20, TFontStyles(), "przerwa"},  // the same pixels by a positive height
+    };
+    // Twice round: the second time every extent is a kept one.
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            TFont font;
+            font.Name = c.name;
+            font.Height = c.height;
+            font.Style = c.style;
+            const QFontMetrics metrics(ToQFont(font));
+            const TSize extent = TextExtentOf(font, c.text);
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.height) + " " + c.text);
+            EXPECT_EQ(extent.cx, metrics.horizontalAdvance(QString::fromLatin1(c.text)));
+            EXPECT_EQ(extent.cy, metrics.height());
+        }
 }
 
 // The fitters of the control bar and the ready button decide sizes from the
