@@ -73,18 +73,13 @@ void TGotowe::fitFont() {
     // The label measures a blank for an empty caption.
     const AnsiString caption = label->Caption;
     const AnsiString text = caption.IsEmpty() ? AnsiString(" ") : caption;
-    if (!captionProportion || text != proportionCaption || label->Font->Name != proportionFont.Name ||
-        label->Font->Style != proportionFont.Style) {
-        captionProportion = proportionAtFirstHeight(*label->Font(), text);
-        proportionCaption = text;
-        proportionFont.Assign(label->Font);
-    }
     // Measured as the label would measure itself, width alone: wider than
     // Width - 8 means not narrower than Width - 7.
     TFont font;
     font.Assign(label->Font);
     const int smallest = std::max(1, start - MaxShrinkSteps);
     const int tooWide = firstSizeNotFitting(
-        TextShare(font, text, Width - 7, std::numeric_limits<int>::max(), captionProportion), start, smallest, start);
+        TextShare(font, text, Width - 7, std::numeric_limits<int>::max(), proportionAtFirstHeight(font, text)), start,
+        smallest, start);
     label->Font->Size = std::max(smallest, tooWide - 1);
 }

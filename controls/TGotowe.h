@@ -7,8 +7,6 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 
-#include <optional>
-
 class TGotowe : public TPanel {
 public:
     // The owner must be a windowed control; it becomes the parent as well.
@@ -31,10 +29,4 @@ private:
     float leftFactor = 1.5f;
     float widthProportion = 1.0f / 7.0f;
     float heightProportion = 1.0f / 19.0f;
-    // The caption's proportion in the label's font, taken at the height a
-    // font is made with; it holds while the caption, font name and style
-    // are these.
-    std::optional<TTextProportion> captionProportion;
-    AnsiString proportionCaption;
-    TFont proportionFont;
 };

@@ -184,13 +184,17 @@ ZOL_SETTER(TBrush, TBrushStyle, Style, style_, ZOL_NOTIFY)
 // A control is measured again each time its font or text changes, and
 // while a panel is built most of those measures repeat one already made (a
 // label measures its blank when made, then again in its parent's font, then
-// its caption): each would shape the text anew. The extents are kept by the
-// font's name, height and styles (all that its measure depends on) and the
-// text; past the limit all are dropped.
-constexpr std::size_t ExtentsKept = 4096;
+// its caption; every fit of a caption takes its proportion): each would
+// shape the text anew. Measures are kept by the font's name, height and
+// styles (all that they depend on) and the text; past the limit all are
+// dropped.
+namespace {
 
-TSize TextExtentOf(const TFont& font, const AnsiString& text) {
-    static std::unordered_map<std::string, TSize> kept;
+constexpr std::size_t MeasuresKept = 4096;
+
+template <typename Measure>
+auto keptMeasure(std::unordered_map<std::string, Measure>& kept, const TFont& font, const AnsiString& text,
+                 Measure (*measure)(const TFont&, const AnsiString&)) {
     std::string key(font.Name().view());
     key += '|' + std::to_string(font.Height) + '|';
     for (TFontStyle style : {fsBold, fsItalic, fsUnderline, fsStrikeOut})
@@ -198,14 +202,18 @@ TSize TextExtentOf(const TFont& font, const AnsiString& text) {
     key += '|';
     key += text.view();
     if (auto it = kept.find(key); it != kept.end()) return it->second;
-    QFontMetrics metrics(ToQFont(font));
-    const TSize extent{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
-    if (kept.size() >= ExtentsKept) kept.clear();
-    kept.emplace(std::move(key), extent);
-    return extent;
+    const Measure measured = measure(font, text);
+    if (kept.size() >= MeasuresKept) kept.clear();
+    kept.emplace(std::move(key), measured);
+    return measured;
 }
 
-TTextProportion TextProportionOf(const TFont& font, const AnsiString& text) {
+TSize measureExtent(const TFont& font, const AnsiString& text) {
+    QFontMetrics metrics(ToQFont(font));
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+TTextProportion measureProportion(const TFont& font, const AnsiString& text) {
     const QFont q = ToQFont(font);
     const QRawFont raw = QRawFont::fromFont(q);
     const QList<quint32> glyphs = raw.glyphIndexesForString(ToQString(text));
@@ -223,6 +231,18 @@ TTextProportion TextProportionOf(const TFont& font, const AnsiString& text) {
     proportion.cx = width / proportion.pixels;
     proportion.cy = QFontMetricsF(q).height() / proportion.pixels;
     return proportion;
+}
+
+}  // namespace
+
+TSize TextExtentOf(const TFont& font, const AnsiString& text) {
+    static std::unordered_map<std::string, TSize> kept;
+    return keptMeasure(kept, font, text, &measureExtent);
+}
+
+TTextProportion TextProportionOf(const TFont& font, const AnsiString& text) {
+    static std::unordered_map<std::string, TTextProportion> kept;
+    return keptMeasure(kept, font, text, &measureProportion);
 }
 
 // The design advances are held to 1/64 pixel at the proportion's size.
